@@ -1,0 +1,255 @@
+#include "CookingIntervalFinder.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr double second = 1;
+constexpr double minute = 60;
+constexpr double hour = 3600;
+constexpr double day = 86400;
+
+struct Word
+{
+    const char *text; // UTF-8, lower case
+    double value;
+};
+
+// The unit words of every language, lower case; plural and case forms are listed out.
+constexpr Word units[] = {
+    {"s", second}, {"sec", second}, {"secs", second}, {"second", second}, {"seconds", second},
+    {"sek", second}, {"sekunde", second}, {"sekunden", second}, {"seconde", second},
+    {"secondes", second}, {"secondo", second}, {"secondi", second}, {"сек", second},
+    {"секунда", second}, {"секунды", second}, {"секунд", second}, {"секунду", second},
+
+    {"min", minute}, {"mins", minute}, {"minute", minute}, {"minutes", minute},
+    {"minuten", minute}, {"mn", minute}, {"minuto", minute}, {"minuti", minute},
+    {"мин", minute}, {"минута", minute}, {"минуты", minute}, {"минут", minute},
+    {"минуту", minute},
+
+    {"h", hour}, {"hr", hour}, {"hrs", hour}, {"hour", hour}, {"hours", hour}, {"std", hour},
+    {"stunde", hour}, {"stunden", hour}, {"heure", hour}, {"heures", hour}, {"ora", hour},
+    {"ore", hour}, {"ч", hour}, {"час", hour}, {"часа", hour}, {"часов", hour},
+
+    {"day", day}, {"days", day}, {"tag", day}, {"tage", day}, {"tagen", day}, {"jour", day},
+    {"jours", day}, {"giorno", day}, {"giorni", day}, {"день", day}, {"дня", day},
+    {"дней", day}, {"сутки", day}, {"суток", day},
+};
+
+constexpr Word numberWords[] = {
+    {"a", 1}, {"an", 1}, {"one", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5},
+    {"six", 6}, {"seven", 7}, {"eight", 8}, {"nine", 9}, {"ten", 10}, {"eleven", 11},
+    {"twelve", 12},
+
+    {"ein", 1}, {"eine", 1}, {"einen", 1}, {"einem", 1}, {"einer", 1}, {"eins", 1},
+    {"zwei", 2}, {"drei", 3}, {"vier", 4}, {"fünf", 5}, {"sechs", 6}, {"sieben", 7},
+    {"acht", 8}, {"neun", 9}, {"zehn", 10}, {"elf", 11}, {"zwölf", 12},
+
+    {"un", 1}, {"une", 1}, {"deux", 2}, {"trois", 3}, {"quatre", 4}, {"cinq", 5},
+    {"sept", 7}, {"huit", 8}, {"neuf", 9}, {"dix", 10}, {"onze", 11}, {"douze", 12},
+
+    {"uno", 1}, {"una", 1}, {"due", 2}, {"tre", 3}, {"quattro", 4}, {"cinque", 5},
+    {"sei", 6}, {"sette", 7}, {"otto", 8}, {"nove", 9}, {"dieci", 10}, {"undici", 11},
+    {"dodici", 12},
+
+    {"один", 1}, {"одна", 1}, {"одну", 1}, {"одной", 1}, {"одного", 1}, {"два", 2},
+    {"две", 2}, {"двух", 2}, {"три", 3}, {"трёх", 3}, {"трех", 3}, {"четыре", 4},
+    {"четырёх", 4}, {"четырех", 4}, {"пять", 5}, {"пяти", 5}, {"шесть", 6}, {"шести", 6},
+    {"семь", 7}, {"семи", 7}, {"восемь", 8}, {"восьми", 8}, {"девять", 9}, {"девяти", 9},
+    {"десять", 10}, {"десяти", 10}, {"одиннадцать", 11}, {"одиннадцати", 11},
+    {"двенадцать", 12}, {"двенадцати", 12},
+};
+
+struct Fraction
+{
+    char16_t character;
+    double value;
+};
+
+constexpr Fraction fractions[] = {
+    {u'½', 1.0 / 2}, {u'⅓', 1.0 / 3}, {u'⅔', 2.0 / 3}, {u'¼', 1.0 / 4}, {u'¾', 3.0 / 4},
+    {u'⅕', 1.0 / 5}, {u'⅖', 2.0 / 5}, {u'⅗', 3.0 / 5}, {u'⅘', 4.0 / 5}, {u'⅙', 1.0 / 6},
+    {u'⅚', 5.0 / 6}, {u'⅛', 1.0 / 8}, {u'⅜', 3.0 / 8}, {u'⅝', 5.0 / 8}, {u'⅞', 7.0 / 8},
+};
+
+template<typename Table>
+QHash<QString, double> lookup(const Table &table)
+{
+    QHash<QString, double> values;
+    for (const Word &word : table)
+        values.insert(QString::fromUtf8(word.text), word.value);
+    return values;
+}
+
+// An alternation of the table's words, longest first, so "minutes" wins over "min".
+template<typename Table>
+QString alternation(const Table &table)
+{
+    QStringList words;
+    for (const Word &word : table)
+        words << QRegularExpression::escape(QString::fromUtf8(word.text));
+    std::sort(words.begin(), words.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return words.join(u'|');
+}
+
+QString fractionClass()
+{
+    QString characters;
+    for (const Fraction &fraction : fractions)
+        characters += QChar(fraction.character);
+    return u'[' + characters + u']';
+}
+
+struct Grammar
+{
+    QHash<QString, double> unitSeconds = lookup(units);
+    QHash<QString, double> wordValues = lookup(numberWords);
+    QRegularExpression firstPart;
+    QRegularExpression nextPart;
+    QRegularExpression bareMinutes;
+
+    Grammar()
+    {
+        const QString fraction = fractionClass();
+        const QString digits = QStringLiteral("[0-9]{1,4}(?:[.,][0-9]{1,3})?(?:\\h?%1)?|%1").arg(fraction);
+        const QString number = QStringLiteral("(?:%1|(?:%2)(?=[\\h'’-]))").arg(digits, alternation(numberWords));
+        const QString rangeSeparator = QStringLiteral(
+            "\\h*[-–—]\\h*|\\h+(?:to|or|bis|oder|à|ou|a|o|до|или)\\h+");
+        // After a digit or a fraction the unit may follow at once; after a word it needs a gap.
+        const QString unitGap = QStringLiteral("(?:(?<=[0-9]|%1)(?:\\h*|-)|(?<=\\p{L})(?:\\h+|-|['’]))").arg(fraction);
+        const QString part = QStringLiteral("(?<low>%1)(?:(?:%2)(?<high>%1))?%3(?<unit>%4)(?!\\p{L})")
+                                 .arg(number, rangeSeparator, unitGap, alternation(units));
+        const QString joiner = QStringLiteral("\\.?\\h*,?\\h*(?:(?:and|und|et|e|и)\\h+)?");
+        const auto options = QRegularExpression::CaseInsensitiveOption
+            | QRegularExpression::UseUnicodePropertiesOption;
+        firstPart = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])") + part, options);
+        nextPart = QRegularExpression(joiner + part, options);
+        bareMinutes = QRegularExpression(
+            QStringLiteral("\\.?\\h*(?<minutes>[0-9]{1,2})(?![0-9\\p{L}°%]|[.,][0-9])"), options);
+    }
+
+    std::optional<double> numberValue(QString text) const
+    {
+        text = text.toLower();
+        if (const auto word = wordValues.constFind(text); word != wordValues.constEnd())
+            return *word;
+        double value = 0;
+        for (const Fraction &fraction : fractions) {
+            if (text.endsWith(QChar(fraction.character))) {
+                value = fraction.value;
+                text.chop(1);
+                text = text.trimmed();
+                break;
+            }
+        }
+        if (!text.isEmpty()) {
+            bool ok = false;
+            value += text.replace(u',', u'.').toDouble(&ok);
+            if (!ok)
+                return std::nullopt;
+        }
+        return value;
+    }
+
+    bool isWordForOne(const QString &text) const
+    {
+        return wordValues.value(text.toLower()) == 1;
+    }
+};
+
+const Grammar &grammar()
+{
+    static const Grammar instance;
+    return instance;
+}
+
+struct Part
+{
+    double seconds = 0; // the part's length at its lower count
+    double unit = 0;    // seconds per unit, to keep compounds in falling order
+    int end = 0;
+};
+
+std::optional<Part> readPart(const QRegularExpressionMatch &match)
+{
+    const Grammar &g = grammar();
+    const QString unitText = match.captured(u"unit").toLower();
+    const double unit = g.unitSeconds.value(unitText);
+    const QString lowText = match.captured(u"low");
+    if (unit == second && g.isWordForOne(lowText))
+        return std::nullopt;
+    std::optional<double> count = g.numberValue(lowText);
+    if (match.hasCaptured(u"high")) {
+        const std::optional<double> high = g.numberValue(match.captured(u"high"));
+        if (count && high)
+            count = std::min(*count, *high);
+    }
+    if (!count)
+        return std::nullopt;
+    return Part{*count * unit, unit, int(match.capturedEnd())};
+}
+
+// Extends a span that ended in `part` by the compound parts that follow it.
+Part extend(const QString &text, Part span)
+{
+    const Grammar &g = grammar();
+    double lastUnit = span.unit;
+    for (;;) {
+        const QRegularExpressionMatch match = g.nextPart.match(
+            text, span.end, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!match.hasMatch())
+            break;
+        const std::optional<Part> next = readPart(match);
+        if (!next || next->unit >= lastUnit)
+            break;
+        span.seconds += next->seconds;
+        span.end = next->end;
+        lastUnit = next->unit;
+    }
+    if (lastUnit == hour) {
+        const QRegularExpressionMatch match = g.bareMinutes.match(
+            text, span.end, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        const int minutes = match.hasMatch() ? match.captured(u"minutes").toInt() : 0;
+        if (minutes >= 1 && minutes <= 59) {
+            span.seconds += minutes * minute;
+            span.end = int(match.capturedEnd());
+        }
+    }
+    return span;
+}
+
+} // namespace
+
+QList<CookingInterval> CookingIntervalFinder::find(const QString &text)
+{
+    QList<CookingInterval> intervals;
+    int from = 0;
+    while (from < text.size()) {
+        const QRegularExpressionMatch match = grammar().firstPart.match(text, from);
+        if (!match.hasMatch())
+            break;
+        const int start = int(match.capturedStart());
+        const std::optional<Part> first = readPart(match);
+        if (!first) {
+            // Every span starts on a character of the Basic Multilingual Plane (a digit,
+            // a fraction or a letter), so one code unit on is never inside a pair.
+            from = start + 1;
+            continue;
+        }
+        const Part span = extend(text, *first);
+        const double seconds = std::round(span.seconds);
+        if (seconds > 0) {
+            const int length = span.end - start;
+            intervals.append({{start, length}, text.mid(start, length), seconds});
+        }
+        from = span.end;
+    }
+    return intervals;
+}
