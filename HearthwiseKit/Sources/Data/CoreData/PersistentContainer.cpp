@@ -1,0 +1,190 @@
+#include "PersistentContainer.h"
+
+#include "CloudKit.h"
+#include "StoreChangeNotice.h"
+#include "StoreLog.h"
+#include "StoreSchema.h"
+
+#include "Foundation/AppGroup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUuid>
+
+namespace {
+
+const QString applicationSupportPath = QStringLiteral("/Library/Application Support/dev.tolmerin.Hearthwise");
+
+bool isDevelopment()
+{
+    return CloudKit::environment() == CloudKit::Environment::development;
+}
+
+QString errorUserInfo(const SqliteError &error)
+{
+    return QStringLiteral("{code: %1, context: %2}").arg(QString::number(error.extendedCode), error.context);
+}
+
+} // namespace
+
+PersistentContainer::PersistentContainer(QString name, bool isTesting, QObject *parent)
+    : QObject(parent)
+    , m_name(std::move(name))
+    , m_isTesting(isTesting)
+{
+    m_storeLocation = defaultDirectoryPath() + QLatin1Char('/') + m_name + QStringLiteral(".sqlite");
+}
+
+PersistentContainer::~PersistentContainer() = default;
+
+QString PersistentContainer::storesDirectoryPath()
+{
+    return AppGroup::containerPath() + applicationSupportPath
+        + (isDevelopment() ? QStringLiteral("/DevelopmentStores") : QStringLiteral("/Stores"));
+}
+
+QString PersistentContainer::newStorePath(const QString &name)
+{
+    return storesDirectoryPath() + QStringLiteral("/Private/") + name + QStringLiteral(".sqlite");
+}
+
+QStringList PersistentContainer::legacyStoreDirectories()
+{
+    const QString suffix = isDevelopment() ? QStringLiteral("/DevelopmentStores") : QString();
+    const QString group = AppGroup::containerPath();
+    return {group + applicationSupportPath + suffix, group + suffix};
+}
+
+QStringList PersistentContainer::legacyStorePaths() const
+{
+    QStringList paths;
+    for (const QString &directory : legacyStoreDirectories())
+        paths << directory + QLatin1Char('/') + m_name + QStringLiteral(".sqlite");
+    return paths;
+}
+
+QString PersistentContainer::testStoresDirectory()
+{
+    // Private to this process and removed when it ends, so tests need no app group
+    // and leave nothing behind; never a fixed name in the shared temporary folder.
+    static QTemporaryDir directory(QDir::tempPath() + QStringLiteral("/savoro-tests-XXXXXX"));
+    return directory.path() + QStringLiteral("/TestStores");
+}
+
+QString PersistentContainer::defaultDirectoryPath() const
+{
+    if (m_isTesting)
+        return testStoresDirectory();
+    for (const QString &directory : legacyStoreDirectories()) {
+        if (QFileInfo::exists(directory + QStringLiteral("/Hearthwise.sqlite")))
+            return directory;
+    }
+    return storesDirectoryPath() + QStringLiteral("/Private");
+}
+
+bool PersistentContainer::hasLegacyStores() const
+{
+    if (m_isTesting)
+        return false;
+    for (const QString &path : legacyStorePaths()) {
+        if (QFileInfo::exists(path))
+            return true;
+    }
+    return false;
+}
+
+void PersistentContainer::setStoreFileName(const QString &name)
+{
+    m_storeLocation = defaultDirectoryPath() + QLatin1Char('/') + name + QStringLiteral(".sqlite");
+}
+
+void PersistentContainer::setStoreLocation(const QString &location)
+{
+    m_storeLocation = location;
+}
+
+void PersistentContainer::setInMemory()
+{
+    m_storeLocation = QStringLiteral("file:savoro-%1?mode=memory&cache=shared")
+                          .arg(QUuid::createUuid().toString(QUuid::Id128));
+}
+
+bool PersistentContainer::isInMemory() const
+{
+    return m_storeLocation.startsWith(QLatin1String("file:")) && m_storeLocation.contains(QLatin1String("mode=memory"));
+}
+
+std::optional<SqliteError> PersistentContainer::setup(const QString &targetIdentifier,
+    bool observePersistentHistoryTransactions, bool withCloud)
+{
+    m_targetIdentifier = targetIdentifier;
+    m_cloudKitMirroring = withCloud;
+    m_historyTracking = true;
+    if (!hasLegacyStores())
+        m_remoteChangeNotifications = true;
+    m_observeHistory = observePersistentHistoryTransactions;
+
+    auto error = load();
+    if (error)
+        error = load(); // one retry at once; the first error is not logged
+    if (error) {
+        StoreLog::critical(QStringLiteral("Unresolved error ") + error->description() + QStringLiteral(", ")
+            + errorUserInfo(*error));
+        m_viewContext.reset();
+        return error;
+    }
+    StoreLog::info(QStringLiteral("Persistent store loaded at url: ")
+        + (m_storeLocation.isEmpty() ? QStringLiteral("unknown") : m_storeLocation));
+    return std::nullopt;
+}
+
+std::optional<SqliteError> PersistentContainer::load()
+{
+    m_viewContext.reset();
+    if (!isInMemory()) {
+        const QString directory = QFileInfo(m_storeLocation).absolutePath();
+        if (!QDir().mkpath(directory)) {
+            SqliteError error;
+            error.code = error.extendedCode = 14; // SQLITE_CANTOPEN
+            error.message = QStringLiteral("cannot create the store folder (is the app group folder writable?)");
+            error.context = directory;
+            return error;
+        }
+    }
+    auto context = makeContext(QStringLiteral("_view_context"));
+    if (auto error = context->open())
+        return error;
+    if (auto error = StoreSchema::migrate(context->database()))
+        return error;
+    SqliteStatement identifier = context->database().prepare(
+        QStringLiteral("SELECT value FROM StoreMetadata WHERE key = 'storeIdentifier'"));
+    if (identifier.step() != SqliteStatement::Step::Row)
+        return identifier.error();
+    m_storeIdentifier = identifier.text(0);
+    m_viewContext = std::move(context);
+    return std::nullopt;
+}
+
+std::unique_ptr<StoreContext> PersistentContainer::makeContext(const QString &suffix)
+{
+    const QString author = m_targetIdentifier.value_or(QString());
+    return std::make_unique<StoreContext>(author + suffix, author, m_storeLocation, [this] { didCommit(); });
+}
+
+std::unique_ptr<StoreContext> PersistentContainer::newBackgroundContext()
+{
+    auto context = makeContext(QStringLiteral("_background_context"));
+    if (auto error = context->open()) {
+        StoreLog::critical(QStringLiteral("Failed to open a background context"), *error);
+        return nullptr;
+    }
+    return context;
+}
+
+void PersistentContainer::didCommit()
+{
+    if (!isInMemory())
+        StoreChangeNotice::touch(m_storeLocation);
+    emit storeDidCommit();
+}

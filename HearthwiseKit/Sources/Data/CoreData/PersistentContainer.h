@@ -1,0 +1,86 @@
+#pragma once
+
+#include "SqliteError.h"
+#include "StoreContext.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The store of every program: where its file lives inside the app group, how it is
+// opened and brought to the current schema, and the contexts the program reads and
+// writes through, each named after the program and writing as its transaction author.
+// Commits by any connection, in any program, are announced through storeDidCommit().
+class PersistentContainer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `name` is the store's file stem ("Hearthwise"); `isTesting` keeps stores out of
+    // the app group, in a private temporary folder removed when the process ends.
+    PersistentContainer(QString name, bool isTesting, QObject *parent = nullptr);
+    ~PersistentContainer() override;
+
+    const QString &name() const { return m_name; }
+    bool isTesting() const { return m_isTesting; }
+    const std::optional<QString> &targetIdentifier() const { return m_targetIdentifier; }
+
+    // Locations, formed anew on each use from the app group folder.
+    static QString storesDirectoryPath();
+    static QString newStorePath(const QString &name);
+    static QStringList legacyStoreDirectories();
+    QStringList legacyStorePaths() const;
+    static QString testStoresDirectory();
+    QString defaultDirectoryPath() const;
+    bool hasLegacyStores() const;
+
+    // The store file (or in-memory URI) that setup() opens.
+    QString storeLocation() const { return m_storeLocation; }
+    void setStoreFileName(const QString &name);
+    void setStoreLocation(const QString &location);
+    // A store that lives in memory and is shared by this process's contexts only.
+    void setInMemory();
+    bool isInMemory() const;
+
+    bool isCloudKitMirroringEnabled() const { return m_cloudKitMirroring; }
+    bool isHistoryTrackingEnabled() const { return m_historyTracking; }
+    bool areRemoteChangeNotificationsEnabled() const { return m_remoteChangeNotifications; }
+
+    // Configures and loads the store: directory, schema, one retry on failure, view
+    // context. Blocks; the store service runs it on its work queue.
+    std::optional<SqliteError> setup(const QString &targetIdentifier, bool observePersistentHistoryTransactions,
+        bool withCloud);
+    bool isLoaded() const { return m_viewContext != nullptr; }
+
+    // The main thread's context; exists after a successful setup().
+    StoreContext *viewContext() const { return m_viewContext.get(); }
+    // A new private connection for work off the main thread (or a test's writes).
+    std::unique_ptr<StoreContext> newBackgroundContext();
+
+    // The store's own identifier (authority of object URIs); empty before setup().
+    const QString &storeIdentifier() const { return m_storeIdentifier; }
+
+signals:
+    // Emitted on the thread that committed, after every commit through this container.
+    void storeDidCommit();
+
+private:
+    std::optional<SqliteError> load();
+    std::unique_ptr<StoreContext> makeContext(const QString &suffix);
+    void didCommit();
+
+    QString m_name;
+    bool m_isTesting;
+    QString m_storeLocation;
+    std::optional<QString> m_targetIdentifier;
+    bool m_cloudKitMirroring = false;
+    bool m_historyTracking = false;
+    bool m_remoteChangeNotifications = false;
+    bool m_observeHistory = false;
+    std::unique_ptr<StoreContext> m_viewContext;
+    QString m_storeIdentifier;
+};

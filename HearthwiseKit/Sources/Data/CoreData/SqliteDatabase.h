@@ -1,0 +1,47 @@
+#pragma once
+
+#include "SqliteError.h"
+#include "SqliteStatement.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// One owned SQLite connection. Opening sets the store's connection rules: write-ahead
+// log (files only), a busy time-out so that several programs can share the file,
+// foreign keys on, and the text-folding function the folded columns are made with.
+// A connection is used by one thread at a time.
+class SqliteDatabase
+{
+public:
+    enum class Mode { ReadWriteCreate, ReadOnly };
+
+    SqliteDatabase();
+    ~SqliteDatabase();
+    SqliteDatabase(SqliteDatabase &&) noexcept;
+    SqliteDatabase &operator=(SqliteDatabase &&) noexcept;
+
+    // `location` is a file path or an SQLite "file:" URI (used for shared in-memory stores).
+    std::optional<SqliteError> open(const QString &location, Mode mode = Mode::ReadWriteCreate);
+    void close();
+    bool isOpen() const;
+    QString location() const { return m_location; }
+
+    std::optional<SqliteError> exec(const QString &sql);
+    SqliteStatement prepare(const QString &sql);
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    // Changes whenever another connection (of any process) committed since the last call.
+    qint64 dataVersion();
+    std::optional<qint64> userVersion();
+    SqliteError lastError(const QString &context) const;
+
+    static constexpr int busyTimeoutMilliseconds = 5000;
+
+private:
+    struct Handle;
+    std::unique_ptr<Handle> m_handle;
+    QString m_location;
+};

@@ -1,0 +1,33 @@
+#include "SqliteTransaction.h"
+
+#include "SqliteDatabase.h"
+
+SqliteTransaction::SqliteTransaction(SqliteDatabase &database)
+    : m_database(database)
+{
+    m_beginError = m_database.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    m_open = !m_beginError;
+}
+
+SqliteTransaction::~SqliteTransaction()
+{
+    rollback();
+}
+
+std::optional<SqliteError> SqliteTransaction::commit()
+{
+    if (!m_open)
+        return m_beginError ? m_beginError : m_database.lastError(QStringLiteral("COMMIT without transaction"));
+    auto error = m_database.exec(QStringLiteral("COMMIT"));
+    if (!error)
+        m_open = false;
+    return error;
+}
+
+void SqliteTransaction::rollback()
+{
+    if (!m_open)
+        return;
+    m_database.exec(QStringLiteral("ROLLBACK"));
+    m_open = false;
+}

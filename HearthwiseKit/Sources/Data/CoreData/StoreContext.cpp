@@ -1,0 +1,31 @@
+#include "StoreContext.h"
+
+#include "SqliteTransaction.h"
+
+StoreContext::StoreContext(QString name, QString transactionAuthor, QString storeLocation, std::function<void()> didCommit)
+    : m_name(std::move(name))
+    , m_transactionAuthor(std::move(transactionAuthor))
+    , m_storeLocation(std::move(storeLocation))
+    , m_didCommit(std::move(didCommit))
+{
+}
+
+std::optional<SqliteError> StoreContext::open()
+{
+    return m_database.open(m_storeLocation);
+}
+
+std::optional<SqliteError> StoreContext::write(
+    const std::function<std::optional<SqliteError>(SqliteDatabase &)> &change)
+{
+    SqliteTransaction transaction(m_database);
+    if (transaction.beginError())
+        return transaction.beginError();
+    if (auto error = change(m_database))
+        return error;
+    if (auto error = transaction.commit())
+        return error;
+    if (m_didCommit)
+        m_didCommit();
+    return std::nullopt;
+}

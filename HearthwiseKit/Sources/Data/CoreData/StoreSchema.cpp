@@ -1,0 +1,180 @@
+#include "StoreSchema.h"
+
+#include "SqliteDatabase.h"
+#include "SqliteTransaction.h"
+
+#include <QUuid>
+
+namespace StoreSchema {
+
+namespace {
+
+// Version 1: the six entities, the two many-to-many relations as join tables, the
+// folded text columns used for matching, and an index for every query the store makes.
+// No `id` is unique: mirrored stores can hold duplicates until history merging folds them.
+const char *const version1[] = {
+    R"(CREATE TABLE StoreMetadata (
+        key TEXT PRIMARY KEY NOT NULL,
+        value TEXT))",
+    R"(CREATE TABLE CategoryEntity (
+        pk INTEGER PRIMARY KEY,
+        colorHex INTEGER NOT NULL DEFAULT 0,
+        id BLOB,
+        imageInfo TEXT,
+        "index" INTEGER NOT NULL DEFAULT 0,
+        isHidden INTEGER NOT NULL DEFAULT 0,
+        name TEXT,
+        numberOfRecipes INTEGER NOT NULL DEFAULT 0,
+        smartPredicate BLOB,
+        smartType TEXT,
+        nameFolded TEXT GENERATED ALWAYS AS (savoro_fold(name)) STORED))",
+    R"(CREATE TABLE RecipeEntity (
+        pk INTEGER PRIMARY KEY,
+        cookingTime INTEGER NOT NULL DEFAULT 0,
+        created REAL,
+        id BLOB,
+        isFavorite INTEGER NOT NULL DEFAULT 0,
+        modified REAL,
+        name TEXT,
+        openCount INTEGER NOT NULL DEFAULT 0,
+        opened REAL,
+        preparationTime INTEGER NOT NULL DEFAULT 0,
+        summary TEXT,
+        shareSlug TEXT,
+        totalTime INTEGER NOT NULL DEFAULT 0,
+        url TEXT,
+        videoUrl TEXT,
+        yield TEXT,
+        nameFolded TEXT GENERATED ALWAYS AS (savoro_fold(name)) STORED))",
+    R"(CREATE TABLE IngredientSectionEntity (
+        pk INTEGER PRIMARY KEY,
+        "index" INTEGER NOT NULL DEFAULT 0,
+        title TEXT,
+        recipe INTEGER REFERENCES RecipeEntity(pk) ON DELETE CASCADE))",
+    R"(CREATE TABLE IngredientEntity (
+        pk INTEGER PRIMARY KEY,
+        "index" INTEGER NOT NULL DEFAULT 0,
+        text TEXT,
+        section INTEGER REFERENCES IngredientSectionEntity(pk) ON DELETE CASCADE,
+        textFolded TEXT GENERATED ALWAYS AS (savoro_fold(text)) STORED))",
+    R"(CREATE TABLE InstructionEntity (
+        pk INTEGER PRIMARY KEY,
+        "index" INTEGER NOT NULL DEFAULT 0,
+        isSection INTEGER NOT NULL DEFAULT 0,
+        text TEXT,
+        recipe INTEGER REFERENCES RecipeEntity(pk) ON DELETE CASCADE))",
+    R"(CREATE TABLE ImageEntity (
+        pk INTEGER PRIMARY KEY,
+        image BLOB,
+        "index" INTEGER NOT NULL DEFAULT 0,
+        kind TEXT,
+        ingredient INTEGER REFERENCES IngredientEntity(pk) ON DELETE CASCADE,
+        instruction INTEGER REFERENCES InstructionEntity(pk) ON DELETE CASCADE,
+        recipe INTEGER REFERENCES RecipeEntity(pk) ON DELETE CASCADE))",
+    R"(CREATE TABLE RecipeCategoryList (
+        recipe INTEGER NOT NULL REFERENCES RecipeEntity(pk) ON DELETE CASCADE,
+        category INTEGER NOT NULL REFERENCES CategoryEntity(pk) ON DELETE CASCADE,
+        PRIMARY KEY (recipe, category)) WITHOUT ROWID)",
+    R"(CREATE TABLE RecipeSmartCategoryList (
+        recipe INTEGER NOT NULL REFERENCES RecipeEntity(pk) ON DELETE CASCADE,
+        category INTEGER NOT NULL REFERENCES CategoryEntity(pk) ON DELETE CASCADE,
+        PRIMARY KEY (recipe, category)) WITHOUT ROWID)",
+    "CREATE INDEX RecipeEntity_id ON RecipeEntity(id)",
+    "CREATE INDEX RecipeEntity_name ON RecipeEntity(name)",
+    "CREATE INDEX RecipeEntity_created ON RecipeEntity(created)",
+    "CREATE INDEX RecipeEntity_opened ON RecipeEntity(opened)",
+    "CREATE INDEX RecipeEntity_openCount ON RecipeEntity(openCount)",
+    "CREATE INDEX RecipeEntity_cookingTime ON RecipeEntity(cookingTime)",
+    "CREATE INDEX RecipeEntity_isFavorite ON RecipeEntity(isFavorite)",
+    "CREATE INDEX CategoryEntity_id ON CategoryEntity(id)",
+    R"(CREATE INDEX CategoryEntity_index ON CategoryEntity("index"))",
+    R"(CREATE INDEX IngredientSectionEntity_recipe ON IngredientSectionEntity(recipe, "index"))",
+    R"(CREATE INDEX IngredientEntity_section ON IngredientEntity(section, "index"))",
+    R"(CREATE INDEX InstructionEntity_recipe ON InstructionEntity(recipe, "index"))",
+    "CREATE INDEX ImageEntity_recipe ON ImageEntity(recipe, kind)",
+    "CREATE INDEX ImageEntity_instruction ON ImageEntity(instruction)",
+    "CREATE INDEX ImageEntity_ingredient ON ImageEntity(ingredient)",
+    "CREATE INDEX RecipeCategoryList_category ON RecipeCategoryList(category, recipe)",
+    "CREATE INDEX RecipeSmartCategoryList_category ON RecipeSmartCategoryList(category, recipe)",
+};
+
+struct Migration
+{
+    const char *const *statements;
+    std::size_t count;
+};
+
+// migrations[n] takes a store from version n to version n + 1.
+const Migration migrations[] = {
+    {version1, std::size(version1)},
+};
+
+SqliteError newerVersionError(qint64 found)
+{
+    SqliteError error;
+    error.code = error.extendedCode = newerVersionErrorCode;
+    error.message = QStringLiteral("the store was written by a newer version (schema %1, this build knows %2)")
+                        .arg(found)
+                        .arg(currentVersion());
+    error.context = QStringLiteral("migrate");
+    return error;
+}
+
+std::optional<SqliteError> runMigration(SqliteDatabase &database, const Migration &migration)
+{
+    for (std::size_t i = 0; i < migration.count; ++i) {
+        if (auto error = database.exec(QString::fromUtf8(migration.statements[i])))
+            return error;
+    }
+    return std::nullopt;
+}
+
+// The store's own identifier, the authority part of its object URIs.
+std::optional<SqliteError> writeStoreIdentifier(SqliteDatabase &database)
+{
+    SqliteStatement insert = database.prepare(
+        QStringLiteral("INSERT INTO StoreMetadata(key, value) VALUES ('storeIdentifier', ?)"));
+    insert.bind(1, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    return insert.run();
+}
+
+} // namespace
+
+int currentVersion()
+{
+    return int(std::size(migrations));
+}
+
+std::optional<SqliteError> migrate(SqliteDatabase &database)
+{
+    auto version = database.userVersion();
+    if (!version)
+        return database.lastError(QStringLiteral("read schema version"));
+    if (*version > currentVersion())
+        return newerVersionError(*version);
+    if (*version == currentVersion())
+        return std::nullopt;
+
+    SqliteTransaction transaction(database);
+    if (transaction.beginError())
+        return transaction.beginError();
+    // Read again under the write lock: another program may have migrated meanwhile.
+    version = database.userVersion();
+    if (!version)
+        return database.lastError(QStringLiteral("read schema version"));
+    if (*version > currentVersion())
+        return newerVersionError(*version);
+    for (qint64 step = *version; step < currentVersion(); ++step) {
+        if (auto error = runMigration(database, migrations[step]))
+            return error;
+        if (step == 0) {
+            if (auto error = writeStoreIdentifier(database))
+                return error;
+        }
+    }
+    if (auto error = database.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentVersion())))
+        return error;
+    return transaction.commit();
+}
+
+} // namespace StoreSchema

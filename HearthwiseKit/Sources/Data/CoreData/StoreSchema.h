@@ -1,0 +1,24 @@
+#pragma once
+
+#include "SqliteError.h"
+
+#include <optional>
+
+class SqliteDatabase;
+
+// The store's tables and their numbered migrations. The version lives in
+// PRAGMA user_version; migrations run in order, each in the same immediate transaction
+// as the version bump, so two programs opening an old file at once migrate it once.
+// A file written by a newer version of the system is refused and left untouched.
+namespace StoreSchema {
+
+// The version this build writes.
+int currentVersion();
+
+// Brings the opened database to currentVersion(); on error nothing was changed.
+std::optional<SqliteError> migrate(SqliteDatabase &database);
+
+// The result code of the error for a file from a newer version.
+inline constexpr int newerVersionErrorCode = 0x5356; // "SV"
+
+} // namespace StoreSchema
