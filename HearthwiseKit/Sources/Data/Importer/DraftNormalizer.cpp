@@ -1,0 +1,105 @@
+#include "Data/Importer/DraftNormalizer.h"
+
+#include "Data/Importer/TextNormalizer.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+void cleanIngredients(RecipeDraft &draft)
+{
+    QList<RecipeDraft::IngredientGroup> groups;
+    for (RecipeDraft::IngredientGroup &group : draft.ingredientGroups) {
+        QStringList lines;
+        for (const QString &line : std::as_const(group.lines)) {
+            const QString clean = TextNormalizer::clean(line);
+            if (!clean.isEmpty())
+                lines.append(clean);
+        }
+        if (!lines.isEmpty())
+            groups.append({TextNormalizer::clean(group.title), lines});
+    }
+    draft.ingredientGroups = groups;
+}
+
+void cleanSteps(RecipeDraft &draft, const QUrl &pageUrl)
+{
+    QList<RecipeDraft::Step> steps;
+    for (const RecipeDraft::Step &step : std::as_const(draft.steps)) {
+        const QString text = TextNormalizer::clean(step.text);
+        if (text.isEmpty())
+            continue;
+        const QUrl image = DraftNormalizer::resolvedWebUrl(pageUrl, step.imageUrl);
+        steps.append({text, step.isSection, image.isEmpty() ? QString() : image.toString()});
+    }
+    draft.steps = steps;
+}
+
+void cleanImages(RecipeDraft &draft, const QUrl &pageUrl)
+{
+    QList<RecipeDraft::Image> images;
+    QSet<QString> seen;
+    for (const RecipeDraft::Image &image : std::as_const(draft.images)) {
+        const QUrl url = DraftNormalizer::resolvedWebUrl(pageUrl, TextNormalizer::clean(image.url));
+        if (url.isEmpty())
+            continue;
+        const QString text = url.toString();
+        if (seen.contains(text)) {
+            // The same picture named twice: keep the size it was declared with.
+            for (RecipeDraft::Image &kept : images) {
+                if (kept.url == text && kept.width * kept.height < image.width * image.height)
+                    kept = {text, image.width, image.height};
+            }
+            continue;
+        }
+        seen.insert(text);
+        images.append({text, qMax(0, image.width), qMax(0, image.height)});
+    }
+    std::stable_sort(images.begin(), images.end(), [](const auto &a, const auto &b) {
+        return qint64(a.width) * a.height > qint64(b.width) * b.height;
+    });
+    draft.images = images;
+}
+
+std::optional<int> positive(std::optional<int> seconds)
+{
+    return seconds && *seconds > 0 ? seconds : std::nullopt;
+}
+
+} // namespace
+
+namespace DraftNormalizer {
+
+QUrl resolvedWebUrl(const QUrl &base, const QString &reference)
+{
+    const QString trimmed = reference.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const QUrl url = base.resolved(QUrl(trimmed));
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+        || url.host().isEmpty())
+        return {};
+    return url;
+}
+
+RecipeDraft normalized(RecipeDraft draft, const QUrl &pageUrl)
+{
+    draft.name = TextNormalizer::clean(draft.name);
+    draft.summary = TextNormalizer::clean(draft.summary);
+    draft.yield = TextNormalizer::clean(draft.yield);
+    draft.preparationTime = positive(draft.preparationTime);
+    draft.cookingTime = positive(draft.cookingTime);
+    draft.totalTime = positive(draft.totalTime);
+    if (!draft.totalTime && (draft.preparationTime || draft.cookingTime))
+        draft.totalTime = draft.preparationTime.value_or(0) + draft.cookingTime.value_or(0);
+    cleanIngredients(draft);
+    cleanSteps(draft, pageUrl);
+    cleanImages(draft, pageUrl);
+    const QUrl video = resolvedWebUrl(pageUrl, draft.videoUrl);
+    draft.videoUrl = video.isEmpty() ? QString() : video.toString();
+    return draft;
+}
+
+} // namespace DraftNormalizer

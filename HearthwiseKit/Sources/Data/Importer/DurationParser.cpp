@@ -1,0 +1,103 @@
+#include "Data/Importer/DurationParser.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// A recipe that takes longer than a month is a typo, not a recipe.
+constexpr double maxSeconds = 31.0 * 24 * 3600;
+
+std::optional<int> rounded(double value)
+{
+    if (!std::isfinite(value) || value < 0 || value > maxSeconds)
+        return std::nullopt;
+    return int(std::lround(value));
+}
+
+std::optional<int> iso8601(const QString &text)
+{
+    // Designators after "P" are days/weeks; after "T" hours/minutes/seconds. A
+    // duration without "T" but with "H" or "M" is read as a time, because no
+    // recipe takes months. A trailing bare number counts in the last unit's
+    // next smaller one ("PT1H30" is 1 h 30 min).
+    static const QRegularExpression form(QStringLiteral(
+        "^P(?:(\\d+(?:[.,]\\d+)?)Y)?(?:(\\d+(?:[.,]\\d+)?)W)?(?:(\\d+(?:[.,]\\d+)?)D)?"
+        "T?(?:(\\d+(?:[.,]\\d+)?)H)?(?:(\\d+(?:[.,]\\d+)?)M)?(?:(\\d+(?:[.,]\\d+)?)S)?(\\d+)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch() || text.size() < 2)
+        return std::nullopt;
+    auto number = [&](int group) {
+        QString value = match.captured(group);
+        return value.isEmpty() ? 0.0 : value.replace(u',', u'.').toDouble();
+    };
+    if (number(1) > 0)
+        return std::nullopt;
+    double total = number(2) * 7 * 86400 + number(3) * 86400 + number(4) * 3600 + number(5) * 60
+        + number(6);
+    if (!match.captured(7).isEmpty()) {
+        const double tail = number(7);
+        if (!match.captured(5).isEmpty())
+            total += tail;
+        else if (!match.captured(4).isEmpty())
+            total += tail * 60;
+        else if (match.captured(3).isEmpty() && match.captured(2).isEmpty())
+            total += tail * 60;
+        else
+            return std::nullopt;
+    }
+    return rounded(total);
+}
+
+std::optional<int> spokenForm(const QString &text)
+{
+    // "1 hr 15 mins", "1 1/2 hours", "45 Minuten", "2h30": hours and minutes
+    // in the languages of the pages we meet; a bare number is minutes.
+    static const QRegularExpression part(QStringLiteral(
+        "(\\d+(?:[.,]\\d+)?)\\s*(h(?:ou)?rs?|h|std|stunden?|heures?|ore|ora|uur|timer?|tim|"
+        "min(?:ute)?s?|minuten?|minutos?|minuti|mn|m|sec(?:ond)?s?|s)?\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    double total = 0;
+    bool found = false;
+    auto it = part.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const double value = QString(match.captured(1)).replace(u',', u'.').toDouble();
+        const QString unit = match.captured(2).toLower();
+        if (unit.isEmpty())
+            total += value * 60;
+        else if (unit.startsWith(u'h') || unit.startsWith(QLatin1String("st")) || unit.startsWith(QLatin1String("or"))
+                 || unit == QLatin1String("uur") || unit.startsWith(QLatin1String("tim")))
+            total += value * 3600;
+        else if (unit.startsWith(u's'))
+            total += value;
+        else
+            total += value * 60;
+        found = true;
+    }
+    if (!found)
+        return std::nullopt;
+    return rounded(total);
+}
+
+} // namespace
+
+namespace DurationParser {
+
+std::optional<int> seconds(const QString &raw)
+{
+    const QString text = raw.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (text.startsWith(u'P') || text.startsWith(u'p'))
+        return iso8601(text);
+    bool isNumber = false;
+    const double minutes = text.toDouble(&isNumber);
+    if (isNumber)
+        return rounded(minutes * 60);
+    return spokenForm(text);
+}
+
+} // namespace DurationParser

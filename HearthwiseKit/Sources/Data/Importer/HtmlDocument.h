@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// A parsed HTML page. It owns the parser's tree; nodes handed out are cheap,
+// non-owning handles that stay valid while the document lives. The parser is
+// lenient on purpose: pages in the wild are rarely well formed, and every
+// source of recipe data (scripts, microdata, site rules) reads the same tree.
+class HtmlDocument
+{
+public:
+    class Node
+    {
+    public:
+        Node() = default;
+
+        bool isNull() const { return m_node == nullptr; }
+        // Lower-case element name ("script"); empty for text and other nodes.
+        QString name() const;
+        QString attribute(const char *name) const;
+        bool hasAttribute(const char *name) const;
+        // The element's text as a reader sees it: text of all descendants,
+        // with block elements and <br> ending lines ("\n"), source line
+        // breaks read as spaces, scripts and styles left out.
+        QString text() const;
+        // The raw bytes of the node's text children (a script's source).
+        QByteArray rawText() const;
+        Node parent() const;
+        QList<Node> childElements() const;
+        // XPath evaluated with this node as the context node.
+        QList<Node> select(const QString &xpath) const;
+        // The string value of an XPath expression (count(), string(@x), ...).
+        QString evaluate(const QString &xpath) const;
+
+        bool operator==(const Node &other) const { return m_node == other.m_node; }
+
+    private:
+        friend class HtmlDocument;
+        Node(void *node, const HtmlDocument *document) : m_node(node), m_document(document) {}
+        void *m_node = nullptr;
+        const HtmlDocument *m_document = nullptr;
+    };
+
+    // Parses `html`. `encoding` is the character set named by the server, or
+    // empty to let the page's own <meta charset> (or UTF-8) decide. A page
+    // that is empty or has no element at all gives a document whose root is
+    // null.
+    static HtmlDocument parse(const QByteArray &html, const QByteArray &encoding = {});
+
+    HtmlDocument(HtmlDocument &&) noexcept;
+    HtmlDocument &operator=(HtmlDocument &&) noexcept;
+    ~HtmlDocument();
+
+    // The <html> root element, or a null node when the page has none.
+    Node root() const;
+    QList<Node> select(const QString &xpath) const;
+    QString evaluate(const QString &xpath) const;
+
+private:
+    struct Impl;
+    explicit HtmlDocument(std::unique_ptr<Impl> impl);
+    QList<Node> selectFrom(void *context, const QString &xpath) const;
+    QString evaluateFrom(void *context, const QString &xpath) const;
+    std::unique_ptr<Impl> m_impl;
+};

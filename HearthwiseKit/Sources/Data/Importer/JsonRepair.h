@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonDocument>
+
+#include <optional>
+
+// Reads JSON the way pages write it into scripts: strictly when it is sound,
+// and otherwise after a small lenient repair of the faults seen in the wild:
+// an HTML comment or CDATA wrapper, a trailing comma before "}" or "]", a
+// trailing ";", raw control characters (line breaks, tabs) inside strings.
+// Gives nothing for an empty script or text that is still not JSON.
+namespace JsonRepair {
+
+QByteArray repaired(const QByteArray &text);
+std::optional<QJsonDocument> parse(const QByteArray &text);
+
+} // namespace JsonRepair

@@ -1,0 +1,111 @@
+#include "Data/Importer/Parser.h"
+
+#include "Data/Importer/DraftNormalizer.h"
+#include "Data/Importer/HtmlDocument.h"
+#include "Data/Importer/JsonLdCollector.h"
+#include "Data/Importer/MicrodataCollector.h"
+#include "Data/Importer/NextDataCollector.h"
+#include "Data/Importer/PageMetadataCollector.h"
+#include "Data/Importer/SiteRuleCollector.h"
+#include "Data/Importer/TextNormalizer.h"
+#include "Localization/L10n.h"
+
+namespace {
+
+void merge(std::optional<RecipeDraft> &found, std::optional<RecipeDraft> source)
+{
+    if (!source || source->isEmpty())
+        return;
+    if (!found)
+        found = std::move(source);
+    else
+        found->fillGapsFrom(*source);
+}
+
+qsizetype lineCount(const QList<RecipeDraft::IngredientGroup> &groups)
+{
+    qsizetype count = 0;
+    for (const auto &group : groups)
+        count += group.lines.size();
+    return count;
+}
+
+// Structured data has no ingredient groups; recipe cards mark them. The
+// card's grouping is used when it holds the same lines as the data, or when
+// the data gave no ingredients at all.
+void applyCardGroups(RecipeDraft &draft, QList<RecipeDraft::IngredientGroup> cardGroups)
+{
+    bool titled = false;
+    for (auto &group : cardGroups) {
+        group.title = TextNormalizer::clean(group.title);
+        titled = titled || !group.title.isEmpty();
+    }
+    if (!titled)
+        return;
+    if (!draft.hasIngredients()) {
+        draft.ingredientGroups = cardGroups;
+        return;
+    }
+    if (lineCount(cardGroups) != lineCount(draft.ingredientGroups))
+        return;
+    QStringList lines;
+    for (const auto &group : std::as_const(draft.ingredientGroups))
+        lines += group.lines;
+    qsizetype next = 0;
+    for (auto &group : cardGroups) {
+        const qsizetype size = group.lines.size();
+        group.lines = lines.mid(next, size);
+        next += size;
+    }
+    draft.ingredientGroups = cardGroups;
+}
+
+} // namespace
+
+QString Parser::Error::localizedDescription() const
+{
+    return L10n::text(QStringLiteral("Localizable"), QStringLiteral("Parser.Error.unusualRecipeStructure"));
+}
+
+Parser::Result Parser::parse(const QByteArray &html, const QUrl &pageUrl, const QByteArray &encoding) const
+{
+    const HtmlDocument document = HtmlDocument::parse(html, encoding);
+    return parse(document, pageUrl);
+}
+
+Parser::Result Parser::parse(const HtmlDocument &document, const QUrl &pageUrl) const
+{
+    if (document.root().isNull())
+        return ImportError(ImportError::Kind::unknown, QStringLiteral("no html root element"));
+    std::optional<RecipeDraft> draft = collect(document, pageUrl);
+    if (!draft)
+        return ImportError(ImportError::Kind::noRecipe, QStringLiteral("no recipe data on the page"));
+    RecipeDraft recipe = DraftNormalizer::normalized(std::move(*draft), pageUrl);
+    if (const std::optional<QString> reason = rejection(recipe))
+        return ImportError(ImportError::Kind::noRecipe, *reason);
+    return recipe;
+}
+
+std::optional<RecipeDraft> Parser::collect(const HtmlDocument &document, const QUrl &pageUrl) const
+{
+    std::optional<RecipeDraft> found;
+    merge(found, JsonLdCollector::collect(document));
+    merge(found, NextDataCollector::collect(document));
+    merge(found, MicrodataCollector::collect(document));
+    if (const SiteRules::Rule *rule = m_rules.ruleFor(pageUrl.host()))
+        merge(found, SiteRuleCollector::collect(document, *rule));
+    if (!found)
+        return std::nullopt;
+    applyCardGroups(*found, SiteRuleCollector::cardGroups(document, m_rules.recipeCards()));
+    found->fillGapsFrom(PageMetadataCollector::collect(document));
+    return found;
+}
+
+std::optional<QString> Parser::rejection(const RecipeDraft &draft)
+{
+    if (draft.name.isEmpty())
+        return QStringLiteral("the recipe has no name");
+    if (!draft.hasIngredients() && draft.steps.isEmpty())
+        return QStringLiteral("the recipe has neither ingredients nor steps");
+    return std::nullopt;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Data/Importer/ImportError.h"
+#include "Data/Importer/RecipeDraft.h"
+#include "Data/Importer/SiteRules.h"
+
+#include <QByteArray>
+#include <QUrl>
+
+#include <variant>
+
+class HtmlDocument;
+
+// Reads the recipe of one web page, in stages that each can be tested alone:
+//  1. parse the page once (HtmlDocument);
+//  2. collect the recipe from the structured data, in order of trust: JSON-LD,
+//     the "__NEXT_DATA__" page state, microdata, then the site's XPath rules;
+//     a later source only fills what an earlier one left out;
+//  3. add the page's own picture and title, and the ingredient group titles
+//     of recipe-card markup;
+//  4. normalise texts, times and links (DraftNormalizer);
+//  5. validate, saying why a result is no recipe.
+class Parser
+{
+public:
+    // No recipe could be read from the page; `reason` says why, for the log.
+    class Error
+    {
+    public:
+        explicit Error(QString reason) : m_reason(std::move(reason)) {}
+        const QString &reason() const { return m_reason; }
+        QString localizedDescription() const;
+
+    private:
+        QString m_reason;
+    };
+
+    using Result = std::variant<RecipeDraft, ImportError>;
+
+    explicit Parser(const SiteRules &rules = SiteRules::bundled()) : m_rules(rules) {}
+
+    // `encoding` is the server's character set, or empty to let the page say.
+    Result parse(const QByteArray &html, const QUrl &pageUrl, const QByteArray &encoding = {}) const;
+    Result parse(const HtmlDocument &document, const QUrl &pageUrl) const;
+
+    // Stage 2 and 3 alone: the raw draft, or nothing when no source has a recipe.
+    std::optional<RecipeDraft> collect(const HtmlDocument &document, const QUrl &pageUrl) const;
+    // Stage 5: why `draft` is not a recipe, or nothing when it is one.
+    static std::optional<QString> rejection(const RecipeDraft &draft);
+
+private:
+    const SiteRules &m_rules;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// The XPath rule tables: per host, where a known site keeps the parts of its
+// recipe when its structured data is missing or poor, and for the common
+// recipe-card plugins, where they mark ingredient groups and their titles.
+// They are data (a JSON resource), so a site is added without code. XPath is
+// written in lower case: the HTML parser lower-cases element and attribute
+// names.
+class SiteRules
+{
+public:
+    struct Rule {
+        QString name;
+        QString summary;
+        QString ingredients;
+        // Ingredient groups: each `group` node gives a title (`groupTitle`,
+        // relative) and lines (`groupItems`, relative).
+        QString group;
+        QString groupTitle;
+        QString groupItems;
+        QString steps;
+        QString yield;
+        QString preparationTime;
+        QString cookingTime;
+        QString totalTime;
+        QString image;
+    };
+
+    // The tables shipped with the program.
+    static const SiteRules &bundled();
+    // Tables read from JSON text (tests, tools); malformed entries are skipped.
+    static SiteRules fromJson(const QByteArray &json);
+
+    // The rule of `host` or of the nearest parent domain ("www.x.com" and
+    // "x.com" share one); null when the site is not known.
+    const Rule *ruleFor(const QString &host) const;
+    // The recipe-card plugins' group rules, tried in order on every page.
+    const QList<Rule> &recipeCards() const { return m_recipeCards; }
+
+private:
+    QHash<QString, Rule> m_hosts;
+    QList<Rule> m_recipeCards;
+};

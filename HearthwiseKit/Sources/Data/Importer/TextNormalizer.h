@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Cleans texts read from pages into what a person would type: character
+// references decoded (pages double-encode, so until nothing changes), markup
+// removed, white space collapsed, and the doubled brackets "((minced))" that
+// one recipe-card plugin writes made single. Fractions such as "¾" are kept.
+namespace TextNormalizer {
+
+QString clean(const QString &text);
+// Decodes "&amp;", "&#190;", "&#xBE;" and the like once.
+QString decodeEntities(const QString &text);
+// Splits a text that holds several lines (an ingredient list given as one
+// string) on line breaks and <br>/<p>/<li> markup; empty lines are dropped.
+QStringList splitLines(const QString &text);
+
+} // namespace TextNormalizer
