@@ -1,0 +1,108 @@
+#include "Core/LogLine.h"
+
+namespace Scrivano::LogLine {
+
+std::string timestamp(std::time_t when)
+{
+    std::tm local{};
+    if (!localtime_r(&when, &local))
+        return "<unknown>";
+    char buffer[255] = {};
+    const std::size_t length = std::strftime(buffer, sizeof buffer, "%F %T", &local);
+    return std::string(buffer, length);
+}
+
+std::string timestamp()
+{
+    return timestamp(std::time(nullptr));
+}
+
+std::string_view fileBaseName(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const auto dot = name.rfind('.');
+    if (dot != std::string_view::npos && dot > 0)
+        name = name.substr(0, dot);
+    return name;
+}
+
+std::string categoryText(const std::optional<Metadata> &metadata)
+{
+    if (!metadata)
+        return "default";
+    const auto found = metadata->find("category");
+    return found == metadata->end() ? std::string("default") : found->second.description();
+}
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at `at`, or 0.
+std::size_t sequenceLength(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else
+        return 0;
+    if (at + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + i);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
+std::string validUtf8(std::string text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && sequenceLength(text, at) > 0)
+        at += sequenceLength(text, at);
+    if (at == text.size())
+        return text;
+    std::string result = text.substr(0, at);
+    while (at < text.size()) {
+        const std::size_t length = sequenceLength(text, at);
+        if (length == 0) {
+            result += "\uFFFD";
+            ++at;
+        } else {
+            result.append(text, at, length);
+            at += length;
+        }
+    }
+    return result;
+}
+
+std::string text(std::string_view timestamp, std::string_view subsystem, Level level,
+                 std::string_view message, std::string_view category, const CallSite &site)
+{
+    const std::string_view label = levelLabel(level);
+    const std::string_view file = fileBaseName(site.file);
+    std::string line;
+    line.reserve(timestamp.size() + subsystem.size() + category.size() + label.size() + message.size()
+                 + file.size() + site.function.size() + 16);
+    line.append(timestamp).append(" [").append(subsystem).append("] [").append(category);
+    line.append("] <").append(label).append("> ").append(message);
+    line.append(" [").append(file).append(".").append(site.function).append("]");
+    return line;
+}
+
+} // namespace Scrivano::LogLine

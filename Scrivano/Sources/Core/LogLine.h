@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Core/CallSite.h"
+#include "Core/Level.h"
+#include "Core/MetadataValue.h"
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Scrivano {
+
+// The text of one line, shared by the day files and the crash-report breadcrumbs:
+//   2026-05-01 08:15:02 [SavoroApp] [Application] <ℹ️ Info> App will terminate [HearthwiseApp.applicationWillTerminate]
+// The line number, the source module and the handler's own metadata never appear.
+namespace LogLine {
+
+// Local time as "YYYY-MM-DD HH:MM:SS"; "<unknown>" when the local time cannot be computed.
+std::string timestamp(std::time_t when);
+std::string timestamp();
+
+// The last path component without its extension: ".../CoreDataService.cpp" gives
+// "CoreDataService".
+std::string_view fileBaseName(std::string_view path);
+
+// The description of the line's "category" value; "default" when there is none.
+std::string categoryText(const std::optional<Metadata> &metadata);
+
+// The text with every byte sequence that is not UTF-8 replaced by U+FFFD, so that a
+// stray byte from outside costs one character, not the line.
+std::string validUtf8(std::string text);
+
+std::string text(std::string_view timestamp, std::string_view subsystem, Level level,
+                 std::string_view message, std::string_view category, const CallSite &site);
+
+} // namespace LogLine
+} // namespace Scrivano

@@ -1,0 +1,113 @@
+#include "CrashReporting/FileCrashReporter.h"
+
+#include "Files/PosixFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Scrivano {
+
+namespace {
+
+std::string jsonString(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"': json += "\\\""; break;
+        case '\\': json += "\\\\"; break;
+        case '\n': json += "\\n"; break;
+        case '\r': json += "\\r"; break;
+        case '\t': json += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                json += escaped;
+            } else {
+                json += c;
+            }
+        }
+    }
+    return json + "\"";
+}
+
+std::string readAll(int descriptor)
+{
+    std::string content;
+    char buffer[65536];
+    ::lseek(descriptor, 0, SEEK_SET);
+    for (ssize_t got; (got = ::read(descriptor, buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    return content;
+}
+
+// Keeps the newest whole entries that fit in half the limit.
+void cutBack(int descriptor, std::uintmax_t maxBytes)
+{
+    const std::string content = readAll(descriptor);
+    std::size_t start = content.size() > maxBytes / 2 ? content.size() - maxBytes / 2 : 0;
+    if (start > 0) {
+        const auto newline = content.find('\n', start - 1);
+        start = newline == std::string::npos ? content.size() : newline + 1;
+    }
+    if (::ftruncate(descriptor, 0) == 0)
+        PosixFile::writeAll(descriptor, std::string_view(content).substr(start));
+}
+
+} // namespace
+
+FileCrashReporter::FileCrashReporter(std::filesystem::path file, std::uintmax_t maxBytes)
+    : m_file(std::move(file)), m_maxBytes(maxBytes), m_queue("CrashReporter")
+{
+}
+
+void FileCrashReporter::log(const std::string &breadcrumb)
+{
+    m_queue.async([this, entry = "{\"breadcrumb\":" + jsonString(breadcrumb) + "}\n"] { append(entry); });
+}
+
+void FileCrashReporter::record(const Error &error)
+{
+    std::string userInfo;
+    for (const auto &[key, value] : error.userInfo)
+        userInfo += (userInfo.empty() ? "" : ",") + jsonString(key) + ":" + jsonString(value.description());
+    std::string entry = "{\"nonFatal\":{\"domain\":" + jsonString(error.domain)
+                        + ",\"code\":" + std::to_string(error.code) + ",\"userInfo\":{" + userInfo + "}}}\n";
+    m_queue.async([this, entry = std::move(entry)] { append(entry); });
+}
+
+void FileCrashReporter::flush()
+{
+    m_queue.drain();
+}
+
+void FileCrashReporter::append(const std::string &entry)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(m_file.parent_path(), ignored);
+    const int descriptor = ::open(m_file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return;
+    // Every program appends to the same file; the lock keeps entries whole and the
+    // cut-back from racing another program's append.
+    PosixFile::lockExclusively(descriptor);
+    PosixFile::writeAll(descriptor, entry);
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && static_cast<std::uintmax_t>(status.st_size) > m_maxBytes)
+        cutBack(descriptor, m_maxBytes);
+    flock(descriptor, LOCK_UN);
+    ::close(descriptor);
+}
+
+} // namespace Scrivano

@@ -1,0 +1,132 @@
+#include "Handlers/FileLogHandler.h"
+
+#include "Core/LogLine.h"
+#include "Files/PosixFile.h"
+#include "Handlers/DayFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Scrivano {
+
+namespace {
+
+constexpr std::chrono::seconds oneDay(86400);
+
+// Problems of the handler itself go to standard output: logging them through the
+// logger could only fail the same way.
+void report(const char *what, const std::string &error)
+{
+    std::printf("%s%s\n", what, error.c_str());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+FileLogHandler::FileLogHandler(std::string subsystem, std::filesystem::path directory, std::int64_t maxFiles,
+                               std::shared_ptr<const Clock> clock)
+    : StoredLogHandler(Level::info), m_subsystem(std::move(subsystem)), m_directory(std::move(directory)),
+      m_maxFiles(maxFiles), m_clock(std::move(clock)), m_queue("FileLogHandler")
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(m_directory, ignored);
+    rotateIfNeeded();
+    scheduleMidnightRotation();
+}
+
+FileLogHandler::~FileLogHandler()
+{
+    m_rotationTimer.reset();
+    m_queue.drain();
+    if (m_fileHandle >= 0)
+        ::close(m_fileHandle);
+}
+
+void FileLogHandler::log(Level level, const std::string &message, const std::optional<Metadata> &metadata,
+                         std::string_view, const CallSite &site)
+{
+    m_queue.async([this, level, message, category = LogLine::categoryText(metadata), site] {
+        writeLine(level, message, category, site);
+    });
+}
+
+void FileLogHandler::flush()
+{
+    m_queue.drain();
+}
+
+std::time_t FileLogHandler::now() const
+{
+    return std::chrono::system_clock::to_time_t(m_clock->now());
+}
+
+void FileLogHandler::writeLine(Level level, const std::string &message, const std::string &category,
+                               const CallSite &site)
+{
+    if (m_fileHandle < 0)
+        return;
+    std::string line = LogLine::validUtf8(
+        LogLine::text(LogLine::timestamp(now()), m_subsystem, level, message, category, site));
+    line += '\n';
+    // The lock keeps the lines of other handlers, in this process or another, from
+    // landing inside this one.
+    PosixFile::lockExclusively(m_fileHandle);
+    ::lseek(m_fileHandle, 0, SEEK_END);
+    PosixFile::writeAll(m_fileHandle, line);
+    flock(m_fileHandle, LOCK_UN);
+}
+
+void FileLogHandler::rotateIfNeeded()
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(m_directory, ignored);
+    // The lock file stays in place: deleting it would let a handler that opens a new
+    // one rotate while another still holds the lock on the old one.
+    const std::filesystem::path lockURL = m_directory / "rotate.lock";
+    const int lock = ::open(lockURL.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock < 0)
+        return;
+    PosixFile::lockExclusively(lock);
+    const std::string day = DayFiles::dayText(now());
+    if (day != m_currentLogDate)
+        switchDayFile(day);
+    const std::string error = DayFiles::cleanUp(m_directory, m_currentLogDate, m_maxFiles);
+    if (!error.empty())
+        report("Error rotating log files: ", error);
+    flock(lock, LOCK_UN);
+    ::close(lock);
+}
+
+void FileLogHandler::switchDayFile(const std::string &day)
+{
+    if (m_fileHandle >= 0)
+        ::close(m_fileHandle);
+    m_fileHandle = -1;
+    m_currentLogDate = day;
+    const std::filesystem::path dayURL = m_directory / (day + ".log");
+    // An existing day file is continued, never truncated.
+    m_fileHandle = ::open(dayURL.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (m_fileHandle < 0) {
+        report("Error opening new file handle: ", std::strerror(errno));
+        return;
+    }
+    m_fileURL = dayURL;
+}
+
+void FileLogHandler::scheduleMidnightRotation()
+{
+    const auto midnight = DayFiles::nextLocalMidnight(now());
+    if (!midnight)
+        return;
+    // The period stays one day even across daylight-saving changes; the next start of
+    // a handler aligns the firings with midnight again.
+    m_rotationTimer = std::make_unique<RepeatingTimer>(
+        m_clock, std::chrono::system_clock::from_time_t(*midnight), oneDay,
+        [this] { m_queue.async([this] { rotateIfNeeded(); }); });
+}
+
+} // namespace Scrivano
