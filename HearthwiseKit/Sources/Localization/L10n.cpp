@@ -1,12 +1,28 @@
 #include "L10n.h"
 
+#include "Localization/Bundle.h"
+
+#include <QLocale>
+
 namespace L10n {
+
+const Bundle &bundle()
+{
+    // The language is fixed for the life of the process: a change shows after
+    // a restart, as the static texts are kept from their first read.
+    static const Bundle shipped(QStringLiteral(":/HearthwiseKit/Localization"),
+                                QLocale::system().uiLanguages());
+    return shipped;
+}
 
 QString text(const QString &table, const QString &key)
 {
-    // The language tables are not shipped yet: every key reads as itself.
-    Q_UNUSED(table);
-    return key;
+    return text(table, key, {});
+}
+
+QString text(const QString &table, const QString &key, const QList<FormatArgument> &arguments)
+{
+    return TextFormatter::format(bundle().text(table, key), arguments, QLocale());
 }
 
 } // namespace L10n
