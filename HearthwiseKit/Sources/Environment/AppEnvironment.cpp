@@ -1,0 +1,164 @@
+#include "AppEnvironment.h"
+
+#include "Settings/UbiquitousKeyValueStore.h"
+#include "Settings/UserDefaults.h"
+#include "Utilities/FoundationLog.h"
+#include "Utilities/StringExtensions.h"
+
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace {
+
+struct ConfigurationName
+{
+    AppEnvironment::Configuration::Value value;
+    const char *rawValue;
+};
+
+constexpr ConfigurationName configurationNames[] = {
+    {AppEnvironment::Configuration::unitTesting, "unitTesting"},
+    {AppEnvironment::Configuration::uiTesting, "uiTesting"},
+    {AppEnvironment::Configuration::debug, "debug"},
+    {AppEnvironment::Configuration::testFlight, "test_flight"},
+    {AppEnvironment::Configuration::appStore, "app_store"},
+};
+
+} // namespace
+
+QString AppEnvironment::Configuration::rawValue() const
+{
+    for (const ConfigurationName &name : configurationNames) {
+        if (name.value == m_value)
+            return QString::fromLatin1(name.rawValue);
+    }
+    return QString();
+}
+
+std::optional<AppEnvironment::Configuration> AppEnvironment::Configuration::fromRawValue(const QString &rawValue)
+{
+    for (const ConfigurationName &name : configurationNames) {
+        if (rawValue == QLatin1String(name.rawValue))
+            return Configuration(name.value);
+    }
+    return std::nullopt;
+}
+
+AppEnvironment::Configuration AppEnvironment::configurationFrom(const QString &environmentValue,
+                                                                const QString &buildValue)
+{
+    if (!environmentValue.isEmpty()) {
+        if (const std::optional<Configuration> chosen = Configuration::fromRawValue(environmentValue))
+            return *chosen;
+        FoundationLog::error(QStringLiteral("Unknown SAVORO_CONFIGURATION %1 ignored").arg(environmentValue));
+    }
+    if (const std::optional<Configuration> built = Configuration::fromRawValue(buildValue))
+        return *built;
+    return Configuration::debug;
+}
+
+AppEnvironment::Configuration AppEnvironment::configuration()
+{
+    static const Configuration chosen = configurationFrom(qEnvironmentVariable("SAVORO_CONFIGURATION"),
+                                                          QStringLiteral(SAVORO_CONFIGURATION));
+    return chosen;
+}
+
+QString AppEnvironment::currentVersion()
+{
+    return QStringLiteral(SAVORO_VERSION);
+}
+
+qint64 AppEnvironment::currentBuild()
+{
+    if (const std::optional<qint64> build = parseBuildNumber(QStringLiteral(SAVORO_BUILD_NUMBER)))
+        return *build;
+    FoundationLog::error(QStringLiteral("Build number %1 is not a decimal integer").arg(QStringLiteral(SAVORO_BUILD_NUMBER)));
+    return 0;
+}
+
+std::optional<qint64> AppEnvironment::parseBuildNumber(const QString &text)
+{
+    static const QRegularExpression decimal(QStringLiteral("\\A[+-]?[0-9]+\\z"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(number) : std::nullopt;
+}
+
+QString AppEnvironment::whatsNewKey(const QString &version)
+{
+    return QStringLiteral("HearthwiseApp.") + versionDroppingPatch(version) + QStringLiteral(".needShowWhatsNew");
+}
+
+UserDefault<std::optional<QDateTime>> &AppEnvironment::installDate()
+{
+    static UserDefault<std::optional<QDateTime>> value(QStringLiteral("HearthwiseApp.installDate"),
+                                                       UbiquitousKeyValueStore::defaultStore());
+    return value;
+}
+
+UserDefault<std::optional<qint64>> &AppEnvironment::installBuild()
+{
+    static UserDefault<std::optional<qint64>> value(QStringLiteral("HearthwiseApp.installBuild"),
+                                                    UbiquitousKeyValueStore::defaultStore());
+    return value;
+}
+
+UserDefault<std::optional<QString>> &AppEnvironment::installVersion()
+{
+    static UserDefault<std::optional<QString>> value(QStringLiteral("HearthwiseApp.installVersion"),
+                                                     UbiquitousKeyValueStore::defaultStore());
+    return value;
+}
+
+UserDefault<std::optional<QString>> &AppEnvironment::userIdentifierCloud()
+{
+    static UserDefault<std::optional<QString>> value(QStringLiteral("HearthwiseApp.userIdentifier"),
+                                                     UbiquitousKeyValueStore::defaultStore());
+    return value;
+}
+
+UserDefault<std::optional<QString>> &AppEnvironment::userIdentifierLocal()
+{
+    static UserDefault<std::optional<QString>> value(QStringLiteral("HearthwiseApp.userIdentifier"),
+                                                     UserDefaults::shared());
+    return value;
+}
+
+UserDefault<bool> &AppEnvironment::needShowWhatsNew()
+{
+    static UserDefault<bool> value(true, QStringLiteral("HearthwiseApp.needShowWhatsNew"), UserDefaults::standard());
+    return value;
+}
+
+UserDefault<std::optional<bool>> &AppEnvironment::needShowWelcome()
+{
+    static UserDefault<std::optional<bool>> value(QStringLiteral("HearthwiseApp.needShowWelcome"),
+                                                  UserDefaults::standard());
+    return value;
+}
+
+UserDefault<std::optional<bool>> &AppEnvironment::needShowWhatsNewInCurrentVersion()
+{
+    static UserDefault<std::optional<bool>> value(whatsNewKey(currentVersion()), UserDefaults::standard());
+    return value;
+}
+
+QString AppEnvironment::userIdentifier()
+{
+    if (const std::optional<QString> cloud = userIdentifierCloud().value()) {
+        userIdentifierLocal().setValue(*cloud);
+        return *cloud;
+    }
+    if (const std::optional<QString> local = userIdentifierLocal().value()) {
+        userIdentifierCloud().setValue(*local);
+        return *local;
+    }
+    // This system has no per-vendor device identifier, so a new one is made.
+    const QString identifier = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    userIdentifierCloud().setValue(identifier);
+    userIdentifierLocal().setValue(identifier);
+    return identifier;
+}

@@ -1,0 +1,79 @@
+#include "UserDefaults.h"
+
+#include "Foundation/AppGroup.h"
+#include "Utilities/FoundationLog.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+#include <atomic>
+
+namespace {
+
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+QString safeFileName(const QString &name)
+{
+    if (isPlainFileName(name))
+        return name;
+    FoundationLog::error(QStringLiteral("Defaults name %1 is not a plain file name; using its hash").arg(name));
+    return QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString besideContainer(const QString &relative)
+{
+    return QFileInfo(AppGroup::containerPath()).absolutePath() + QLatin1Char('/') + relative;
+}
+
+std::atomic<UserDefaults *> sharedOverride{nullptr};
+
+} // namespace
+
+UserDefaults::UserDefaults(const QString &suiteName, QObject *parent)
+    : KeyValueFileStore(filePathForSuite(suiteName), parent), m_suiteName(suiteName)
+{
+}
+
+UserDefaults::UserDefaults(const QString &suiteName, const QString &filePath)
+    : KeyValueFileStore(filePath), m_suiteName(suiteName)
+{
+}
+
+QString UserDefaults::filePathForSuite(const QString &suiteName)
+{
+    return AppGroup::containerPath() + QStringLiteral("/Library/Preferences/") + safeFileName(suiteName)
+           + QStringLiteral(".json");
+}
+
+QString UserDefaults::standardFilePath()
+{
+    QString program = QCoreApplication::applicationName();
+    if (program.isEmpty())
+        program = QStringLiteral("hearthwise");
+    return besideContainer(QStringLiteral("Preferences/") + safeFileName(program) + QStringLiteral(".json"));
+}
+
+UserDefaults &UserDefaults::standard()
+{
+    static UserDefaults *const standard = new UserDefaults(QString(), standardFilePath());
+    return *standard;
+}
+
+UserDefaults &UserDefaults::shared()
+{
+    if (UserDefaults *chosen = sharedOverride.load())
+        return *chosen;
+    static UserDefaults *const suite = new UserDefaults(QString::fromLatin1(AppGroup::identifier));
+    return *suite;
+}
+
+void UserDefaults::setShared(UserDefaults *defaults)
+{
+    sharedOverride.store(defaults);
+}

@@ -1,0 +1,21 @@
+#include "StringExtensions.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+QString camelCaseToSnakeCase(const QString &text)
+{
+    static const QRegularExpression capitalsBeforeWord(QStringLiteral("([A-Z]+)([A-Z][a-z]|[0-9])"));
+    static const QRegularExpression lowerBeforeCapital(QStringLiteral("([a-z0-9])([A-Z])"));
+    QString snake = text;
+    snake.replace(capitalsBeforeWord, QStringLiteral("\\1_\\2"));
+    snake.replace(lowerBeforeCapital, QStringLiteral("\\1_\\2"));
+    return snake.toLower();
+}
+
+QString versionDroppingPatch(const QString &version)
+{
+    QStringList components = version.split(QLatin1Char('.'));
+    components.removeLast();
+    return components.join(QLatin1Char('.'));
+}
