@@ -2,7 +2,7 @@
 
 #include "Settings/UbiquitousKeyValueStore.h"
 #include "Settings/UserDefaults.h"
-#include "Utilities/FoundationLog.h"
+#include "Logging/ProgramLoggers.h"
 #include "Utilities/StringExtensions.h"
 
 #include <QRegularExpression>
@@ -50,7 +50,7 @@ AppEnvironment::Configuration AppEnvironment::configurationFrom(const QString &e
     if (!environmentValue.isEmpty()) {
         if (const std::optional<Configuration> chosen = Configuration::fromRawValue(environmentValue))
             return *chosen;
-        FoundationLog::error(QStringLiteral("Unknown SAVORO_CONFIGURATION %1 ignored").arg(environmentValue));
+        ProgramLoggers::kit().error(QStringLiteral("Unknown SAVORO_CONFIGURATION %1 ignored").arg(environmentValue).toStdString(), Scrivano::Category::general);
     }
     if (const std::optional<Configuration> built = Configuration::fromRawValue(buildValue))
         return *built;
@@ -73,7 +73,7 @@ qint64 AppEnvironment::currentBuild()
 {
     if (const std::optional<qint64> build = parseBuildNumber(QStringLiteral(SAVORO_BUILD_NUMBER)))
         return *build;
-    FoundationLog::error(QStringLiteral("Build number %1 is not a decimal integer").arg(QStringLiteral(SAVORO_BUILD_NUMBER)));
+    ProgramLoggers::kit().error(QStringLiteral("Build number %1 is not a decimal integer").arg(QStringLiteral(SAVORO_BUILD_NUMBER)).toStdString(), Scrivano::Category::general);
     return 0;
 }
 

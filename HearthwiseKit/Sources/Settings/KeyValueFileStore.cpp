@@ -2,7 +2,7 @@
 
 #include "Settings/FileLock.h"
 #include "Settings/KeyValueFileFormat.h"
-#include "Utilities/FoundationLog.h"
+#include "Logging/ProgramLoggers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,7 +19,7 @@ KeyValueFileStore::KeyValueFileStore(const QString &filePath, QObject *parent)
     : KeyValueStore(parent), m_filePath(QDir::cleanPath(filePath))
 {
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-        FoundationLog::error(QStringLiteral("Cannot create the folder of %1; settings stay in memory").arg(m_filePath));
+        ProgramLoggers::kit().error(QStringLiteral("Cannot create the folder of %1; settings stay in memory").arg(m_filePath).toStdString(), Scrivano::Category::general);
     // Change notices come from the main thread's event loop, whichever thread made
     // the store first.
     QCoreApplication *app = QCoreApplication::instance();
@@ -78,8 +78,8 @@ bool KeyValueFileStore::setValue(const QString &key, const QVariant &value)
     }
     const std::optional<QVariant> stored = KeyValueFileFormat::normalized(value);
     if (!stored) {
-        FoundationLog::error(QStringLiteral("Cannot store a value of type %1 under %2")
-                                 .arg(QString::fromLatin1(value.typeName()), key));
+        ProgramLoggers::kit().error(QStringLiteral("Cannot store a value of type %1 under %2")
+                                 .arg(QString::fromLatin1(value.typeName()), key).toStdString(), Scrivano::Category::general);
         return false;
     }
     change(key, stored);
@@ -145,7 +145,7 @@ QStringList KeyValueFileStore::loadFromDiskLocked() const
             signature = {};
         }
     } else if (file.exists()) {
-        FoundationLog::error(QStringLiteral("Cannot read %1: %2").arg(m_filePath, file.errorString()));
+        ProgramLoggers::kit().error(QStringLiteral("Cannot read %1: %2").arg(m_filePath, file.errorString()).toStdString(), Scrivano::Category::general);
         return {};
     }
 
@@ -171,23 +171,23 @@ void KeyValueFileStore::moveCorruptFileAside() const
     const QString aside = m_filePath + QStringLiteral(".corrupt-")
                           + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz"));
     if (QFile::rename(m_filePath, aside))
-        FoundationLog::error(QStringLiteral("Settings file %1 could not be read; kept as %2 and started empty")
-                                 .arg(m_filePath, aside));
+        ProgramLoggers::kit().error(QStringLiteral("Settings file %1 could not be read; kept as %2 and started empty")
+                                 .arg(m_filePath, aside).toStdString(), Scrivano::Category::general);
     else
-        FoundationLog::error(QStringLiteral("Settings file %1 could not be read nor moved aside; started empty")
-                                 .arg(m_filePath));
+        ProgramLoggers::kit().error(QStringLiteral("Settings file %1 could not be read nor moved aside; started empty")
+                                 .arg(m_filePath).toStdString(), Scrivano::Category::general);
 }
 
 bool KeyValueFileStore::writeLocked()
 {
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        FoundationLog::error(QStringLiteral("Cannot write %1: %2").arg(m_filePath, file.errorString()));
+        ProgramLoggers::kit().error(QStringLiteral("Cannot write %1: %2").arg(m_filePath, file.errorString()).toStdString(), Scrivano::Category::general);
         return false;
     }
     file.write(KeyValueFileFormat::encode(m_values));
     if (!file.commit()) {
-        FoundationLog::error(QStringLiteral("Cannot write %1: %2").arg(m_filePath, file.errorString()));
+        ProgramLoggers::kit().error(QStringLiteral("Cannot write %1: %2").arg(m_filePath, file.errorString()).toStdString(), Scrivano::Category::general);
         return false;
     }
     QFile::setPermissions(m_filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -3,7 +3,7 @@
 #include "Environment/AppEnvironment.h"
 #include "Settings/UbiquitousKeyValueStore.h"
 #include "Settings/UserDefaults.h"
-#include "Utilities/FoundationLog.h"
+#include "Logging/ProgramLoggers.h"
 
 namespace UserDefaultDetail {
 
@@ -21,7 +21,7 @@ KeyValueStore *asCloudStore(KeyValueStore &store)
 
 void logEncodingFailure(const QString &key)
 {
-    FoundationLog::error(QStringLiteral("Cannot encode the value of %1; the key is removed").arg(key));
+    ProgramLoggers::kit().error(QStringLiteral("Cannot encode the value of %1; the key is removed").arg(key).toStdString(), Scrivano::Category::general);
 }
 
 } // namespace UserDefaultDetail

@@ -1,7 +1,7 @@
 #include "UserDefaults.h"
 
 #include "Foundation/AppGroup.h"
-#include "Utilities/FoundationLog.h"
+#include "Logging/ProgramLoggers.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -22,7 +22,7 @@ QString safeFileName(const QString &name)
 {
     if (isPlainFileName(name))
         return name;
-    FoundationLog::error(QStringLiteral("Defaults name %1 is not a plain file name; using its hash").arg(name));
+    ProgramLoggers::kit().error(QStringLiteral("Defaults name %1 is not a plain file name; using its hash").arg(name).toStdString(), Scrivano::Category::general);
     return QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
