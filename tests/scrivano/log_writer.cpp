@@ -1,0 +1,18 @@
+// A program that logs through a program logger and exits, for the tests that run
+// several of them at once against one logs folder.
+//   scrivano_log_writer <logs folder> <label> <lines>
+#include <Core/Logger.h>
+
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char **argv)
+{
+    if (argc != 4)
+        return 2;
+    Scrivano::Logger logger(argv[2], std::filesystem::path(argv[1]));
+    const int lines = std::atoi(argv[3]);
+    for (int i = 0; i < lines; ++i)
+        logger.info(std::string(argv[2]) + " line " + std::to_string(i), Scrivano::Category::app);
+    return 0;
+}
