@@ -15,7 +15,7 @@ import sys
 
 ARGUMENT_TYPES = {"text": "const QString &", "integer": "qint64 "}
 
-CPP_KEYWORDS = {
+RESERVED_NAMES = {
     "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor",
     "bool", "break", "case", "catch", "char", "char8_t", "char16_t", "char32_t",
     "class", "compl", "concept", "const", "consteval", "constexpr", "constinit",
@@ -29,6 +29,8 @@ CPP_KEYWORDS = {
     "struct", "switch", "template", "this", "thread_local", "throw", "true",
     "try", "typedef", "typeid", "typename", "union", "unsigned", "using",
     "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
+    # Qt defines these as macros, so they cannot name a function either.
+    "emit", "foreach", "forever", "signals", "slots",
 }
 
 
@@ -54,7 +56,7 @@ def member_name(segment):
         length = len(run.group(0))
         lowered = 1 if length == 1 else length - 1
         name = name[:lowered].lower() + name[lowered:]
-    if name in CPP_KEYWORDS:
+    if name in RESERVED_NAMES:
         name += "_"
     return name
 
