@@ -38,9 +38,12 @@ public:
             if (const std::optional<Value> now = m_current())
                 deliver(receiver, *now);
         }
+        // The connection keeps the source alive until the context goes, so a derived
+        // publisher lives as long as its subscribers do.
+        std::shared_ptr<SignalRelay> keepAlive = context == m_relay.get() ? nullptr : m_relay;
         return QObject::connect(
             m_relay.get(), &SignalRelay::sent, context,
-            [receiver](const QVariant &value) { deliver(receiver, qvariant_cast<Value>(value)); },
+            [receiver, keepAlive](const QVariant &value) { deliver(receiver, qvariant_cast<Value>(value)); },
             type);
     }
 

@@ -1,0 +1,201 @@
+#include "Utilities/AttributedString.h"
+#include "Utilities/DateComponents.h"
+#include "Utilities/ImageFitting.h"
+#include "Utilities/StringExtensions.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTest>
+
+class UtilitiesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void camelCaseToSnakeCase_data();
+    void camelCaseToSnakeCase();
+    void versionDroppingPatch_data();
+    void versionDroppingPatch();
+    void imageFitting_data();
+    void imageFitting();
+    void fittedJpegIsOpaque();
+    void dateComponents_data();
+    void dateComponents();
+    void timeInterval_data();
+    void timeInterval();
+    void timeString_data();
+    void timeString();
+    void markdownRuns();
+};
+
+void UtilitiesTest::camelCaseToSnakeCase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("snake");
+    QTest::newRow("plain") << "discoverEnabled" << "discover_enabled";
+    QTest::newRow("capitals inside") << "discoverFeedURLList" << "discover_feed_url_list";
+    QTest::newRow("capitals before word") << "sharePDFEnabled" << "share_pdf_enabled";
+    QTest::newRow("capitals before digit") << "URL2Name" << "url_2_name";
+    QTest::newRow("digit before capital") << "step2Timer" << "step2_timer";
+    QTest::newRow("leading capital") << "ShareExtension" << "share_extension";
+    QTest::newRow("all capitals") << "PDF" << "pdf";
+    QTest::newRow("already snake") << "add_point" << "add_point";
+    QTest::newRow("empty") << "" << "";
+}
+
+void UtilitiesTest::camelCaseToSnakeCase()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, snake);
+    QCOMPARE(::camelCaseToSnakeCase(text), snake);
+}
+
+void UtilitiesTest::versionDroppingPatch_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("patch") << "1.2.0" << "1.2";
+    QTest::newRow("minor") << "1.2" << "1";
+    QTest::newRow("no point") << "7" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("four parts") << "2.5.1.9" << "2.5.1";
+    QTest::newRow("trailing point") << "3." << "3";
+}
+
+void UtilitiesTest::versionDroppingPatch()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, expected);
+    QCOMPARE(::versionDroppingPatch(version), expected);
+}
+
+void UtilitiesTest::imageFitting_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("pixelRatio");
+    QTest::addColumn<qreal>("length");
+    QTest::addColumn<QSize>("expected"); // empty: nothing
+    QTest::newRow("landscape") << QSize(2048, 1536) << 1.0 << 1024.0 << QSize(1024, 768);
+    QTest::newRow("portrait") << QSize(900, 3000) << 1.0 << 1024.0 << QSize(307, 1024);
+    QTest::newRow("exactly the length") << QSize(1024, 10) << 1.0 << 1024.0 << QSize();
+    QTest::newRow("smaller") << QSize(300, 200) << 1.0 << 1024.0 << QSize();
+    QTest::newRow("measured in points") << QSize(2000, 1000) << 2.0 << 1024.0 << QSize();
+    QTest::newRow("points above length") << QSize(3000, 1000) << 2.0 << 1024.0 << QSize(1024, 341);
+    QTest::newRow("thin strip keeps a pixel") << QSize(5000, 2) << 1.0 << 1024.0 << QSize(1024, 1);
+    QTest::newRow("empty image") << QSize(0, 0) << 1.0 << 1024.0 << QSize();
+}
+
+void UtilitiesTest::imageFitting()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, pixelRatio);
+    QFETCH(qreal, length);
+    QFETCH(QSize, expected);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    image.setDevicePixelRatio(pixelRatio);
+
+    const std::optional<QImage> fitted = aspectFittedToLargestSide(image, length);
+    const std::optional<QByteArray> data = dataAspectFittedToLargestSide(image, length);
+    if (expected.isEmpty()) {
+        QVERIFY(!fitted);
+        QVERIFY(!data);
+        return;
+    }
+    QVERIFY(fitted && data);
+    QCOMPARE(fitted->size(), expected);
+    QByteArray jpeg = *data;
+    QBuffer buffer(&jpeg);
+    QImageReader reader(&buffer, "jpeg");
+    QCOMPARE(reader.size(), expected);
+}
+
+void UtilitiesTest::fittedJpegIsOpaque()
+{
+    QImage transparent(400, 200, QImage::Format_ARGB32);
+    transparent.fill(Qt::transparent);
+    const std::optional<QByteArray> data = dataAspectFittedToLargestSide(transparent, 100);
+    QVERIFY(data);
+    const QImage decoded = QImage::fromData(*data, "JPEG");
+    QCOMPARE(decoded.size(), QSize(100, 50));
+    QVERIFY(qGray(decoded.pixel(50, 25)) > 240); // white, not black
+}
+
+void UtilitiesTest::dateComponents_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QList<qint64>>("parts"); // day, hour, minute, second
+    QTest::newRow("zero") << 0.0 << QList<qint64>{0, 0, 0, 0};
+    QTest::newRow("fraction dropped") << 59.9 << QList<qint64>{0, 0, 0, 59};
+    QTest::newRow("every unit") << 90061.5 << QList<qint64>{1, 1, 1, 1};
+    QTest::newRow("whole hour") << 7200.0 << QList<qint64>{0, 2, 0, 0};
+}
+
+void UtilitiesTest::dateComponents()
+{
+    QFETCH(double, seconds);
+    QFETCH(QList<qint64>, parts);
+    const DateComponents components = DateComponents::fromSeconds(seconds);
+    QCOMPARE((QList<qint64>{*components.day, *components.hour, *components.minute, *components.second}), parts);
+}
+
+void UtilitiesTest::timeInterval_data()
+{
+    QTest::addColumn<DateComponents>("components");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("all set") << DateComponents{1, 2, 3, 4} << 93784.0;
+    QTest::newRow("only minutes") << DateComponents{std::nullopt, std::nullopt, 45, std::nullopt} << 2700.0;
+    QTest::newRow("negative ignored") << DateComponents{std::nullopt, -1, 30, 0} << 1800.0;
+    QTest::newRow("none") << DateComponents{} << 0.0;
+}
+
+void UtilitiesTest::timeInterval()
+{
+    QFETCH(DateComponents, components);
+    QFETCH(double, seconds);
+    QCOMPARE(components.timeInterval(), seconds);
+}
+
+void UtilitiesTest::timeString_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0 << "00:00:00";
+    QTest::newRow("minute and seconds") << 65.0 << "00:01:05";
+    QTest::newRow("hours") << 3725.4 << "01:02:05";
+    QTest::newRow("a day counts as hours") << 93600.0 << "26:00:00";
+    QTest::newRow("negative") << -5.0 << "00:00:00";
+    QTest::newRow("not a number") << qQNaN() << "00:00:00";
+}
+
+void UtilitiesTest::timeString()
+{
+    QFETCH(double, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(::timeString(seconds), text);
+}
+
+void UtilitiesTest::markdownRuns()
+{
+    const AttributedString text =
+        AttributedString::fromMarkdown(QStringLiteral("Mix **well**, then *rest* — see [notes](https://example.org/n)."));
+    QCOMPARE(text.plainText(), QStringLiteral("Mix well, then rest — see notes."));
+    QList<AttributedString::Run> expected(6);
+    expected[0].text = QStringLiteral("Mix ");
+    expected[1].text = QStringLiteral("well");
+    expected[1].bold = true;
+    expected[2].text = QStringLiteral(", then ");
+    expected[3].text = QStringLiteral("rest");
+    expected[3].italic = true;
+    expected[4].text = QStringLiteral(" — see ");
+    expected.append(AttributedString::Run{});
+    expected[5].text = QStringLiteral("notes");
+    expected[5].link = QUrl(QStringLiteral("https://example.org/n"));
+    expected[6].text = QStringLiteral(".");
+    QCOMPARE(text.runs.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(text.runs.at(i) == expected.at(i), qPrintable(text.runs.at(i).text));
+}
+
+QTEST_GUILESS_MAIN(UtilitiesTest)
+#include "tst_utilities.moc"
