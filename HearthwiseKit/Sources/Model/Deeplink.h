@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QString>
+#include <QLatin1String>
 
 // The query keys of a deep link into the app, shared by every program that
-// writes or reads one. Case-sensitive, compared as whole texts.
+// writes or reads one. Case-sensitive, compared as whole texts. Constant data,
+// so they are usable from any static initialiser.
 struct Deeplink
 {
     Deeplink() = delete;
 
-    static inline const QString tab = QStringLiteral("tab");                 // a NavigationItem raw value
-    static inline const QString categoryID = QStringLiteral("categoryID");   // a category UUID text
-    static inline const QString categoryOpenPoint = QStringLiteral("categoryOpenPoint");
-    static inline const QString recipeID = QStringLiteral("recipeID");       // a recipe UUID text
-    static inline const QString recipeStep = QStringLiteral("recipeStep");   // a step number, decimal
-    static inline const QString recipeOpenPoint = QStringLiteral("recipeOpenPoint");
+    static constexpr QLatin1String tab{"tab"};               // a NavigationItem raw value
+    static constexpr QLatin1String categoryID{"categoryID"}; // a category UUID text
+    static constexpr QLatin1String categoryOpenPoint{"categoryOpenPoint"};
+    static constexpr QLatin1String recipeID{"recipeID"};     // a recipe UUID text
+    static constexpr QLatin1String recipeStep{"recipeStep"}; // a step number, decimal
+    static constexpr QLatin1String recipeOpenPoint{"recipeOpenPoint"};
 };

@@ -52,15 +52,15 @@ struct Describe {
         QStringList parts;
         for (const QueryPredicate &sub : c.subpredicates)
             parts.append(sub.description());
-        switch (c.type) {
-        case QueryPredicate::CompoundType::and_:
-            return u'(' + parts.join(QStringLiteral(" AND ")) + u')';
-        case QueryPredicate::CompoundType::or_:
-            return u'(' + parts.join(QStringLiteral(" OR ")) + u')';
-        case QueryPredicate::CompoundType::not_:
-            return QStringLiteral("NOT (") + parts.join(QStringLiteral(" OR ")) + u')';
-        }
-        return QString();
+        const auto name = [&c] {
+            switch (c.type) {
+            case QueryPredicate::CompoundType::and_: return QStringLiteral("AND");
+            case QueryPredicate::CompoundType::or_: return QStringLiteral("OR");
+            case QueryPredicate::CompoundType::not_: return QStringLiteral("NOT");
+            }
+            return QString();
+        };
+        return name() + u'(' + parts.join(QStringLiteral(", ")) + u')';
     }
     QString operator()(const QueryPredicate::Comparison &c) const
     {

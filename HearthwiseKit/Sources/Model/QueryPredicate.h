@@ -25,8 +25,8 @@
 //                            ignoring letter case and diacritics (a plain substring, no
 //                            wildcards: '%', '_' and quotes are ordinary characters)
 //   CategoryCount            the number of categories the recipe is filed in, compared with `count`
-//   ListedCategoryCount      the number of the recipe's categories whose id is one of `ids`,
-//                            compared with `count`
+//   ListedCategoryCount      the number of the recipe's categories whose id is one of `ids`
+//                            (0 when `ids` is empty), compared with `count`
 //
 // Walk a tree with std::visit on node(), recursing into Compound::subpredicates.
 // description() renders a tree for logs and tests only; never build SQL from it.
@@ -91,8 +91,9 @@ public:
 
     const Node &node() const { return m_node; }
 
-    // NSPredicate-like text, e.g.
-    //   (isFavorite == true AND ANY ingredient.text CONTAINS[cd] "salt")
+    // A readable rendering, e.g.
+    //   AND(isFavorite == true, OR(ANY ingredient.text CONTAINS[cd] "salt"))
+    // where NOT(a, b) means that none of a and b holds.
     QString description() const;
 
     bool operator==(const QueryPredicate &) const = default;

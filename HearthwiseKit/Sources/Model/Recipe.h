@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Coding/ReferenceDate.h"
 #include "Model/RecipeCategory.h"
 #include "Model/SearchableItemAttributeSet.h"
 
@@ -104,7 +105,7 @@ struct Recipe
     QList<Instruction> instructions;
     QList<RecipeCategory> categoryList;
     bool isFavorite = false;
-    QDateTime opened; // ReferenceDate::distantPast() when never opened
+    QDateTime opened = ReferenceDate::distantPast(); // "never" until opened
     qint64 openCount = 0;
     std::optional<QString> shareSlug;
 
