@@ -108,9 +108,15 @@ SqliteStatement::Step SqliteStatement::step()
 
 std::optional<SqliteError> SqliteStatement::run()
 {
+    return forEachRow([](const SqliteStatement &) {});
+}
+
+std::optional<SqliteError> SqliteStatement::forEachRow(const std::function<void(const SqliteStatement &)> &row)
+{
     for (;;) {
         switch (step()) {
         case Step::Row:
+            row(*this);
             continue;
         case Step::Done:
             return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     Step step();
     // Steps to the end; the error of the first failing step, if any.
     std::optional<SqliteError> run();
+    // Steps through every row, handing each to `row`; the error that stopped it, if any.
+    std::optional<SqliteError> forEachRow(const std::function<void(const SqliteStatement &)> &row);
     void reset();
 
     bool isNull(int column) const;

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "AppTarget.h"
+#include "PersistentContainer.h"
+#include "RecipeLoadStrategy.h"
+#include "SqliteError.h"
+
+#include "Model/FetchRequest.h"
+#include "Model/Recipe.h"
+#include "Model/RecipeCategory.h"
+#include "Model/Sort.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+class SqliteDatabase;
+class StoreChangeNotice;
+class WorkQueue;
+
+// The store's one service object in every program. It owns the container and a serial
+// work queue. Reads never fail towards their callers: errors are logged and become 0,
+// absence or an empty list. Asynchronous reads run on the queue, on a connection of
+// their own, and complete on the main thread; synchronous reads called on the main
+// thread read through the main thread's context directly, so the main thread never
+// waits for the queue and the two can never wait for each other.
+class CoreDataService : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class CloudSyncState { noNetwork, accountNotAvailable, error, notSyncing, notStarted, inProgress, succeeded, unknown };
+    Q_ENUM(CloudSyncState)
+
+    // Created on the main thread; opens nothing until the store is set up.
+    explicit CoreDataService(AppTarget target, QObject *parent = nullptr);
+    ~CoreDataService() override;
+
+    AppTarget target() const { return m_target; }
+    std::optional<bool> withCloud() const { return m_withCloud; }
+    CloudSyncState cloudSyncState() const { return m_cloudSyncState; }
+    PersistentContainer *persistentContainer() const { return m_container.get(); }
+    // The main thread's read context; absent until the store is loaded.
+    StoreContext *readContext() const;
+    WorkQueue &queue() { return *m_queue; }
+
+    // Builds a container for this program (or `targetIdentifier`), loads it on the queue,
+    // then, on the main thread, makes it current and emits persistentContainerDidChange().
+    // A store that fails to load leaves the service without a container and emits
+    // persistentContainerDidFail().
+    void setupNewPersistentContainer(bool withCloud, bool inMemory,
+        const std::optional<QString> &targetIdentifier = std::nullopt,
+        std::optional<bool> observePersistentHistoryTransactions = std::nullopt);
+
+    qint64 numberOfAllRecipes();
+    std::optional<Recipe> loadRecipe(const QUrl &objectUri);
+    std::optional<RecipeCategory> loadCategory(const QUrl &objectUri);
+    std::optional<Recipe> loadRecipe(const Recipe &recipe, RecipeLoadStrategy strategy);
+    std::optional<QByteArray> loadThumbnail(const Recipe &recipe);
+    void loadRecipeList(const RecipeCategory &category, const Sort &sort, qint64 limit, RecipeLoadStrategy strategy,
+        std::function<void(const QList<Recipe> &)> completion);
+    void loadAllCategoryList(std::function<void(const QList<RecipeCategory> &)> completion);
+    void loadCategory(const QUuid &id, std::function<void(const std::optional<RecipeCategory> &)> completion);
+
+    // The object URI of the stored recipe or category with this id (the first, when
+    // several share it); absent when there is none or the store is not loaded.
+    std::optional<QUrl> objectUri(const QString &entityName, const QUuid &id);
+
+    // A query of records for list providers: read on the queue, delivered on the main
+    // thread; the error when the store could not run it.
+    void fetchRecipes(const FetchRequest &request, RecipeLoadStrategy strategy,
+        std::function<void(const std::variant<QList<Recipe>, SqliteError> &)> completion);
+    void fetchCategories(const FetchRequest &request,
+        std::function<void(const std::variant<QList<RecipeCategory>, SqliteError> &)> completion);
+
+    // The first stored object of `entityName` with this `id`: its primary key.
+    static std::variant<std::optional<qint64>, SqliteError> fetchFirst(const QUuid &id, const QString &entityName,
+        SqliteDatabase &database);
+
+signals:
+    void persistentContainerDidChange();
+    void persistentContainerDidFail();
+    // After a commit by any connection of any program, on the main thread.
+    void storeDidChange();
+    void cloudSyncStateChanged();
+    void withCloudChanged();
+
+private:
+    struct QueueState;
+
+    void adoptContainer(std::shared_ptr<PersistentContainer> container);
+    void checkForStoreChange();
+    // Runs `read` on a connection of the calling thread's side: the read context on the
+    // main thread, the queue's own connection elsewhere. False when the store is not loaded.
+    bool readNow(const std::function<void(SqliteDatabase &)> &read);
+    // Runs `read` on the queue's connection and hands its result to `deliver` on the
+    // main thread; nothing runs when the store is not loaded (`deliver` gets `fallback`).
+    template <typename Result>
+    void readLater(std::function<Result(SqliteDatabase &)> read, Result fallback, std::function<void(const Result &)> deliver);
+
+    QList<RecipeCategory> countedStaticCategories(SqliteDatabase &database, const QList<RecipeCategory> &categories,
+        const QString &errorMessage);
+    std::optional<Recipe> readRecipeByKey(SqliteDatabase &database, qint64 key, RecipeLoadStrategy strategy,
+        const QString &errorMessage);
+    std::optional<RecipeCategory> readCategoryByKey(SqliteDatabase &database, qint64 key, const QString &errorMessage);
+    std::optional<qint64> keyOfUri(const QUrl &objectUri, const QString &entityName);
+
+    AppTarget m_target;
+    std::optional<bool> m_withCloud;
+    CloudSyncState m_cloudSyncState = CloudSyncState::notStarted;
+    std::shared_ptr<PersistentContainer> m_container;
+    std::unique_ptr<StoreChangeNotice> m_changeNotice;
+    qint64 m_dataVersion = -1;
+    std::shared_ptr<QueueState> m_queueState;
+    std::unique_ptr<WorkQueue> m_queue; // last: stopped first, before what its work uses
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Model/Recipe.h"
+#include "Model/RecipeCategory.h"
+
+#include <optional>
+
+// What a list provider of T reads from the store and how it makes a T of it. `Entity`
+// is the stored record read (Recipe or RecipeCategory); convert() may yield nothing,
+// and such records are left out. A type of the app (a row model) specialises it with
+// Entity = Recipe.
+template <typename T>
+struct EntityConvertible;
+
+template <>
+struct EntityConvertible<Recipe>
+{
+    using Entity = Recipe;
+    static std::optional<Recipe> convert(const Recipe &recipe) { return recipe; }
+};
+
+template <>
+struct EntityConvertible<RecipeCategory>
+{
+    using Entity = RecipeCategory;
+    static std::optional<RecipeCategory> convert(const RecipeCategory &category) { return category; }
+};
