@@ -11,6 +11,9 @@
 #include "StoreValues.h"
 #include "WorkQueue.h"
 
+#include "Environment/AppEnvironment.h"
+#include "Settings/UserDefaults.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -21,12 +24,6 @@ namespace {
 bool isMainThread()
 {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
-}
-
-bool isTestConfiguration()
-{
-    const QString configuration = qEnvironmentVariable("SAVORO_CONFIGURATION");
-    return configuration == QLatin1String("unitTesting") || configuration == QLatin1String("uiTesting");
 }
 
 CompiledQuery byKey(const QString &table, qint64 key)
@@ -51,6 +48,7 @@ struct CoreDataService::QueueState
 CoreDataService::CoreDataService(AppTarget target, QObject *parent)
     : QObject(parent)
     , m_target(target)
+    , m_isFirstLoad(true, QStringLiteral("CoreData.isFirstLoad"), UserDefaults::shared())
     , m_queueState(std::make_shared<QueueState>())
     , m_queue(std::make_unique<WorkQueue>(QStringLiteral("CoreDataService.queue")))
 {
@@ -77,7 +75,7 @@ void CoreDataService::setupNewPersistentContainer(bool withCloud, bool inMemory,
     const QString identifier = targetIdentifier.value_or(m_target.rawValue());
     const QString name = targetIdentifier.value_or(QStringLiteral("Hearthwise"));
     const bool observe = observePersistentHistoryTransactions.value_or(true);
-    const bool testing = isTestConfiguration();
+    const bool testing = AppEnvironment::configuration().isTesting();
     QThread *mainThread = thread();
     auto state = m_queueState;
     m_queue->async([this, state, identifier, name, observe, cloud, inMemory, testing, mainThread] {

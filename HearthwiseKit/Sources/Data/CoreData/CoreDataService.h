@@ -9,6 +9,7 @@
 #include "Model/Recipe.h"
 #include "Model/RecipeCategory.h"
 #include "Model/Sort.h"
+#include "Settings/UserDefault.h"
 
 #include <QByteArray>
 #include <QList>
@@ -46,6 +47,8 @@ public:
     AppTarget target() const { return m_target; }
     std::optional<bool> withCloud() const { return m_withCloud; }
     CloudSyncState cloudSyncState() const { return m_cloudSyncState; }
+    // "CoreData.isFirstLoad" in the app group's shared defaults; read and cleared by the set-up.
+    UserDefault<bool> &isFirstLoad() { return m_isFirstLoad; }
     PersistentContainer *persistentContainer() const { return m_container.get(); }
     // The main thread's read context; absent until the store is loaded.
     StoreContext *readContext() const;
@@ -115,6 +118,7 @@ private:
     AppTarget m_target;
     std::optional<bool> m_withCloud;
     CloudSyncState m_cloudSyncState = CloudSyncState::notStarted;
+    UserDefault<bool> m_isFirstLoad;
     std::shared_ptr<PersistentContainer> m_container;
     std::unique_ptr<StoreChangeNotice> m_changeNotice;
     qint64 m_dataVersion = -1;

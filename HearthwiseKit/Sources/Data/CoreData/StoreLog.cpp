@@ -1,32 +1,35 @@
 #include "StoreLog.h"
 
-#include <QLoggingCategory>
+#include "Logging/ProgramLoggers.h"
 
-namespace {
-Q_LOGGING_CATEGORY(coreData, "CoreData")
-}
+#include <Core/Error.h>
 
 namespace StoreLog {
 
-void info(const QString &message)
+void info(const QString &message, Scrivano::CallSite site)
 {
-    qCInfo(coreData).noquote() << message;
+    ProgramLoggers::kit().info(message.toStdString(), Scrivano::Category::coreData, std::nullopt, site);
 }
 
-void error(const QString &message)
+void error(const QString &message, Scrivano::CallSite site)
 {
-    qCWarning(coreData).noquote() << message;
+    ProgramLoggers::kit().error(message.toStdString(), Scrivano::Category::coreData, std::nullopt, site);
 }
 
-void critical(const QString &message)
+void critical(const QString &message, Scrivano::CallSite site)
 {
-    qCCritical(coreData).noquote() << message;
+    ProgramLoggers::kit().critical(message.toStdString(), Scrivano::Category::coreData, std::nullopt, site);
 }
 
-void critical(const QString &message, const SqliteError &error)
+void critical(const QString &message, const SqliteError &error, Scrivano::CallSite site)
 {
-    qCCritical(coreData).noquote() << message << "error.domain:" << SqliteError::domain()
-                                   << "error.code:" << error.extendedCode << "error.userInfo:" << error.description();
+    Scrivano::Error logged;
+    logged.domain = SqliteError::domain().toStdString();
+    logged.code = error.extendedCode;
+    logged.text = error.description().toStdString();
+    if (!error.context.isEmpty())
+        logged.userInfo.insert_or_assign("context", Scrivano::MetadataValue(error.context.toStdString()));
+    ProgramLoggers::kit().critical(logged, message.toStdString(), Scrivano::Category::coreData, std::nullopt, site);
 }
 
 } // namespace StoreLog

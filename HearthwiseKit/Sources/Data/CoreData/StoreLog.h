@@ -2,15 +2,21 @@
 
 #include "SqliteError.h"
 
+#include <Core/CallSite.h>
+
 #include <QString>
 
-// Where every store line goes: the kit's logger, category "CoreData". Errors are
-// written at critical level with the error's domain, code and text attached.
+#include <source_location>
+
+// Where every store line goes: the kit's logger ("SavoroKit"), category "CoreData",
+// with the caller's source location. Errors are written at critical level with the
+// error's domain, code and text attached.
 namespace StoreLog {
 
-void info(const QString &message);
-void error(const QString &message);
-void critical(const QString &message);
-void critical(const QString &message, const SqliteError &error);
+void info(const QString &message, Scrivano::CallSite site = std::source_location::current());
+void error(const QString &message, Scrivano::CallSite site = std::source_location::current());
+void critical(const QString &message, Scrivano::CallSite site = std::source_location::current());
+void critical(const QString &message, const SqliteError &error,
+    Scrivano::CallSite site = std::source_location::current());
 
 } // namespace StoreLog

@@ -3,6 +3,8 @@
 #include "SqliteDatabase.h"
 #include "SqliteTransaction.h"
 
+#include "Coding/UuidText.h"
+
 #include <QUuid>
 
 namespace StoreSchema {
@@ -134,7 +136,7 @@ std::optional<SqliteError> writeStoreIdentifier(SqliteDatabase &database)
 {
     SqliteStatement insert = database.prepare(
         QStringLiteral("INSERT INTO StoreMetadata(key, value) VALUES ('storeIdentifier', ?)"));
-    insert.bind(1, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    insert.bind(1, UuidText::toText(QUuid::createUuid()));
     return insert.run();
 }
 
