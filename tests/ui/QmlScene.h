@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QString>
+#include <memory>
+
+class QQuickItem;
+
+
+// One QML scene for a test: an engine that finds the HearthwiseUI module, the
+// loaded root shown in a window, and small helpers to find and click items.
+class QmlScene
+{
+public:
+    QmlScene();
+    ~QmlScene();
+
+    // Loads `qml` (its imports included); a root Item is put into a window of
+    // its own. Returns false with errors() filled when the QML does not load.
+    bool load(const QByteArray &qml);
+    // Loads a file of the module ("qrc:/HearthwiseUI/qml/Gallery.qml").
+    bool loadUrl(const QUrl &url);
+
+    QString errors() const { return m_errors; }
+    QObject *root() const { return m_root.get(); }
+    QQuickWindow *window() const { return m_window; }
+    QQmlEngine &engine() { return m_engine; }
+
+    QQuickItem *item(const QString &objectName) const;
+    // Clicks the centre of `item` with the mouse.
+    void click(QQuickItem *item) const;
+
+private:
+    bool finish(QObject *object);
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_root;
+    std::unique_ptr<QQuickWindow> m_ownWindow;
+    QPointer<QQuickWindow> m_window;
+    QString m_errors;
+};
