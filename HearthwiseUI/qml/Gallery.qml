@@ -118,18 +118,18 @@ ApplicationWindow {
                 isLoading: window.idleSaving
                 onIsLoadingEdited: (value) => window.idleSaving = value
                 action: Action { onTriggered: window.lastAction = "loading button" }
-                Text { text: Texts.localized("Misc.Save"); font: Theme.headline; color: "white" }
+                Text { text: Texts.localized("Discover.Recipe.Button.Save"); font: Theme.headline; color: "white" }
             }
             LoadingButton {
                 style: LoadingButtonStyle { width: 340 }
                 isLoading: window.saving
                 onIsLoadingEdited: (value) => window.saving = value
-                Text { text: Texts.localized("Misc.Save"); font: Theme.headline; color: "white" }
+                Text { text: Texts.localized("Discover.Recipe.Button.Save"); font: Theme.headline; color: "white" }
             }
             Heading { text: "Main action button" }
             MainActionButton {
                 Layout.fillWidth: true
-                title: Texts.localized("Misc.Continue")
+                title: Texts.localized("WhatsNew.ContinueButton")
                 action: Action { onTriggered: window.lastAction = "main action" }
             }
             MainActionButton {
