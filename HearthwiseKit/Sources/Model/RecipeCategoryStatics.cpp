@@ -6,21 +6,18 @@
 
 namespace {
 
-QString localized(const char *key)
-{
-    return L10n::text(QStringLiteral("Localizable"), QString::fromLatin1(key));
-}
+namespace Texts = L10n::Localizable::RecipeCategory;
 
 QUuid fixedId(int last)
 {
     return QUuid(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, uchar(last));
 }
 
-RecipeCategory staticCategory(int idNumber, const char *nameKey, const char *symbol, quint64 colorHex,
+RecipeCategory staticCategory(int idNumber, const QString &name, const char *symbol, quint64 colorHex,
                               const char *type, const CategoryPredicate &predicate)
 {
     return RecipeCategory(fixedId(idNumber), QStringLiteral("dev.tolmerin.Hearthwise.SmartCategory.") + QLatin1String(type),
-                          localized(nameKey), colorHex, RecipeCategory::ImageKind::systemImage(QLatin1String(symbol)),
+                          name, colorHex, RecipeCategory::ImageKind::systemImage(QLatin1String(symbol)),
                           false, 0, predicate);
 }
 
@@ -31,7 +28,7 @@ constexpr auto and_ = QueryPredicate::CompoundType::and_;
 
 const RecipeCategory &RecipeCategory::all()
 {
-    static const RecipeCategory category = staticCategory(1, "RecipeCategory.Static.All", "tray.full.fill", 0x58585A,
+    static const RecipeCategory category = staticCategory(1, Texts::Static::all(), "tray.full.fill", 0x58585A,
                                                           "all", CategoryPredicate(std::nullopt, std::nullopt, and_));
     return category;
 }
@@ -39,14 +36,14 @@ const RecipeCategory &RecipeCategory::all()
 const RecipeCategory &RecipeCategory::new_()
 {
     static const RecipeCategory category =
-        staticCategory(2, "RecipeCategory.Static.RecentlyAdded", "clock", 0x007AFF, "new",
+        staticCategory(2, Texts::Static::recentlyAdded(), "clock", 0x007AFF, "new",
                        CategoryPredicate(10, Sort(Sort::Kind::created, false), and_));
     return category;
 }
 
 const RecipeCategory &RecipeCategory::favorite()
 {
-    static const RecipeCategory category = staticCategory(3, "RecipeCategory.Static.Favorites", "star.fill", 0xFFCC00,
+    static const RecipeCategory category = staticCategory(3, Texts::Static::favorites(), "star.fill", 0xFFCC00,
                                                           "favorite", CategoryPredicate(std::nullopt, std::nullopt, and_, true));
     return category;
 }
@@ -54,7 +51,7 @@ const RecipeCategory &RecipeCategory::favorite()
 const RecipeCategory &RecipeCategory::noCategory()
 {
     static const RecipeCategory category =
-        staticCategory(4, "RecipeCategory.Static.Uncategorized", "tray.fill", 0x727E87, "noCategory",
+        staticCategory(4, Texts::Static::uncategorized(), "tray.fill", 0x727E87, "noCategory",
                        CategoryPredicate(std::nullopt, std::nullopt, and_, std::nullopt, std::nullopt,
                                          Filters::Categories::no()));
     return category;
@@ -76,14 +73,14 @@ const QList<quint64> &RecipeCategory::defaultColors()
 const QList<RecipeCategory> &RecipeCategory::defaultCategories()
 {
     static const QList<RecipeCategory> categories = [] {
-        const std::pair<const char *, int> entries[] = {
-            {"RecipeCategory.Salads", 21},  {"RecipeCategory.Snacks", 97},   {"RecipeCategory.Soups", 61},
-            {"RecipeCategory.MainDishes", 106}, {"RecipeCategory.Fish", 47}, {"RecipeCategory.Baked", 91},
-            {"RecipeCategory.Pancakes", 74}, {"RecipeCategory.Cakes", 18},   {"RecipeCategory.Desserts", 68},
+        const std::pair<QString (*)(), int> entries[] = {
+            {&Texts::salads, 21}, {&Texts::snacks, 97}, {&Texts::soups, 61},    {&Texts::mainDishes, 106},
+            {&Texts::fish, 47},   {&Texts::baked, 91},  {&Texts::pancakes, 74}, {&Texts::cakes, 18},
+            {&Texts::desserts, 68},
         };
         QList<RecipeCategory> list;
-        for (const auto &[key, picture] : entries)
-            list.append(RecipeCategory(QUuid::createUuid(), localized(key), defaultCategoryColorHex,
+        for (const auto &[name, picture] : entries)
+            list.append(RecipeCategory(QUuid::createUuid(), name(), defaultCategoryColorHex,
                                        ImageKind::categoryImage(picture), false, 0));
         list.append(noCategory());
         return list;

@@ -27,9 +27,9 @@ QString ShareTTL::rawValue() const
 QString ShareTTL::title() const
 {
     switch (m_value) {
-    case day: return L10n::text(QStringLiteral("Localizable"), QStringLiteral("RecipeShare.TTL.Day"));
-    case week: return L10n::text(QStringLiteral("Localizable"), QStringLiteral("RecipeShare.TTL.Week"));
-    case month: return L10n::text(QStringLiteral("Localizable"), QStringLiteral("RecipeShare.TTL.Month"));
+    case day: return L10n::Localizable::RecipeShare::Ttl::day();
+    case week: return L10n::Localizable::RecipeShare::Ttl::week();
+    case month: return L10n::Localizable::RecipeShare::Ttl::month();
     }
     return QString();
 }

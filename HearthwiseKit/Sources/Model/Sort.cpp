@@ -42,11 +42,11 @@ QString Sort::Kind::sortKey() const
 QString Sort::Kind::displayName() const
 {
     switch (m_value) {
-    case name: return L10n::text(QStringLiteral("Localizable"), QStringLiteral("RecipeList.Sort.Name"));
-    case created: return L10n::text(QStringLiteral("Localizable"), QStringLiteral("RecipeList.Sort.DateAdded"));
-    case openCount: return L10n::text(QStringLiteral("Localizable"), QStringLiteral("RecipeList.Sort.Usage"));
-    case cookingTime: return L10n::text(QStringLiteral("Localizable"), QStringLiteral("RecipeList.Sort.CookTime"));
-    case opened: return L10n::text(QStringLiteral("Localizable"), QStringLiteral("RecipeList.Sort.DateOpened"));
+    case name: return L10n::Localizable::RecipeList::Sort::name();
+    case created: return L10n::Localizable::RecipeList::Sort::dateAdded();
+    case openCount: return L10n::Localizable::RecipeList::Sort::usage();
+    case cookingTime: return L10n::Localizable::RecipeList::Sort::cookTime();
+    case opened: return L10n::Localizable::RecipeList::Sort::dateOpened();
     }
     return QString();
 }
