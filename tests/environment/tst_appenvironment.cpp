@@ -1,7 +1,11 @@
 #include "Environment/AppEnvironment.h"
+#include "Environment/AttributionGateway.h"
 #include "Settings/UbiquitousKeyValueStore.h"
 #include "Settings/UserDefaults.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimeZone>
@@ -24,6 +28,7 @@ private slots:
     void userIdentifier_data();
     void userIdentifier();
     void storedValuesUseTheirStores();
+    void attributionRecordsItsCalls();
 
 private:
     const QString identifierKey = QStringLiteral("HearthwiseApp.userIdentifier");
@@ -178,6 +183,23 @@ void AppEnvironmentTest::storedValuesUseTheirStores()
     AppEnvironment::installBuild().setValue(12);
     QCOMPARE(UbiquitousKeyValueStore::defaultStore().integer(QStringLiteral("HearthwiseApp.installBuild")),
              std::optional<qint64>(12));
+}
+
+void AppEnvironmentTest::attributionRecordsItsCalls()
+{
+    AttributionGateway gateway;
+    gateway.setup();
+    gateway.didBecomeActive();
+    QCOMPARE(gateway.recordedCalls(), (QStringList{"setup", "didBecomeActive"}));
+
+    QFile file(AttributionGateway::defaultRecordFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    QCOMPARE(lines.size(), 2);
+    const QJsonObject setup = QJsonDocument::fromJson(lines.at(0)).object();
+    QCOMPARE(setup.value("call").toString(), QStringLiteral("setup"));
+    QCOMPARE(setup.value("userIdentifier").toString(), AppEnvironment::userIdentifier());
+    QCOMPARE(QJsonDocument::fromJson(lines.at(1)).object().value("call").toString(), QStringLiteral("didBecomeActive"));
 }
 
 QTEST_GUILESS_MAIN(AppEnvironmentTest)

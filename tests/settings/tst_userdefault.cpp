@@ -1,5 +1,6 @@
 #include "Environment/AppEnvironment.h"
 #include "Settings/UserDefault.h"
+#include "Model/Sort.h"
 #include "Settings/UserDefaults.h"
 
 #include <QJsonObject>
@@ -55,6 +56,7 @@ private slots:
     void valueKinds();
     void unreadableValueGivesDefault_data();
     void unreadableValueGivesDefault();
+    void modelRecordIsStoredAsItsCodedForm();
     void writingNothingRemovesTheKey();
     void publisherGivesCurrentThenWrittenValues();
     void testingKeepsEverySettingInStandardDefaults();
@@ -64,7 +66,8 @@ void UserDefaultTest::valueKinds_data()
 {
     QTest::addColumn<QString>("kind");
     for (const char *kind : {"boolean", "integer", "int64", "float", "double", "text", "date", "coded", "optional text",
-                             "optional date", "text list"})
+                             "optional date", "text list",
+                             "model record", "optional model record"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -94,6 +97,10 @@ void UserDefaultTest::valueKinds()
         checkRoundTrip(std::optional<QDateTime>(), std::optional<QDateTime>(date));
     else if (kind == "text list")
         checkRoundTrip(QStringList(), QStringList{"ru", "en"});
+    else if (kind == "model record")
+        checkRoundTrip(Sort(Sort::Kind::name, true), Sort(Sort::Kind::cookingTime, false));
+    else if (kind == "optional model record")
+        checkRoundTrip(std::optional<Sort>(), std::optional<Sort>(Sort(Sort::Kind::opened, true)));
 }
 
 void UserDefaultTest::unreadableValueGivesDefault_data()
@@ -127,6 +134,13 @@ void UserDefaultTest::unreadableValueGivesDefault()
         QCOMPARE(UserDefault<Portion>(Portion{"d", 1}, key, store()).value(), (Portion{"d", 1}));
     else if (kind == "optional date")
         QCOMPARE(UserDefault<std::optional<QDateTime>>(key, store()).value(), std::nullopt);
+}
+
+void UserDefaultTest::modelRecordIsStoredAsItsCodedForm()
+{
+    UserDefault<Sort> sort(Sort(Sort::Kind::name, true), QStringLiteral("Test.sort"), store());
+    sort.setValue(Sort(Sort::Kind::openCount, false));
+    QCOMPARE(store().data(QStringLiteral("Test.sort")), std::optional<QByteArray>(R"({"kind":"open_count","ascending":false})"));
 }
 
 void UserDefaultTest::writingNothingRemovesTheKey()

@@ -43,7 +43,7 @@ public:
         std::shared_ptr<SignalRelay> keepAlive = context == m_relay.get() ? nullptr : m_relay;
         return QObject::connect(
             m_relay.get(), &SignalRelay::sent, context,
-            [receiver, keepAlive](const QVariant &value) { deliver(receiver, qvariant_cast<Value>(value)); },
+            [receiver, keepAlive](const QVariant &value) { deliver(receiver, unpack(value)); },
             type);
     }
 
@@ -59,6 +59,19 @@ public:
     std::optional<Value> current() const { return m_current ? m_current() : std::nullopt; }
 
     const std::shared_ptr<SignalRelay> &relay() const { return m_relay; }
+
+    // The value a relay of this publisher carries. Every sender packs exactly a Value,
+    // so no conversion is needed (nor a default constructor of the value's type).
+    static const Value &unpack(const QVariant &value)
+    {
+        if constexpr (std::is_void_v<T>) {
+            static const Value none{};
+            return none;
+        } else {
+            Q_ASSERT(value.metaType() == QMetaType::fromType<Value>());
+            return *static_cast<const Value *>(value.constData());
+        }
+    }
 
 private:
     template <typename F>

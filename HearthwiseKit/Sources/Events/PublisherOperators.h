@@ -53,7 +53,7 @@ Publisher<std::pair<A, B>> withLatestFrom(const Publisher<A> &source, const Publ
     other.subscribe(relay.get(), [latest](const B &value) { *latest = value; });
     QObject::connect(source.relay().get(), &SignalRelay::sent, relay.get(), [relay = relay.get(), latest](const QVariant &value) {
         if (*latest)
-            relay->send(QVariant::fromValue(std::pair<A, B>(qvariant_cast<A>(value), **latest)));
+            relay->send(QVariant::fromValue(std::pair<A, B>(Publisher<A>::unpack(value), **latest)));
     });
     return Publisher<std::pair<A, B>>(relay);
 }

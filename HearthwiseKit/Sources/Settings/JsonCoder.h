@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Coding/JsonCoding.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,16 +14,23 @@
 
 // How a stored setting turns a coded type into JSON data and back.
 //
-// A type is coded when it has `toJson()` (answering QJsonValue, QJsonObject,
-// QJsonArray or the JSON bytes) and a static `fromJson(...)` taking the same form and
-// answering std::optional<T>; lists and maps of Qt's own kinds code as JSON too.
+// The records of the model code through JsonCoding (`encode(JsonWriter &)` and
+// `static T decode(const JsonReader &)`), which keeps their key order. Otherwise a
+// type is coded when it has `toJson()` (answering QJsonValue, QJsonObject, QJsonArray
+// or the JSON bytes) and a static `fromJson(...)` taking the same form and answering
+// std::optional<T>; lists and maps of Qt's own kinds code as JSON too.
 // Specialise JsonCoder for a type that codes some other way.
 template <typename T>
 struct JsonCoder
 {
     static std::optional<QByteArray> encode(const T &value)
     {
-        if constexpr (requires { value.toJson(); }) {
+        if constexpr (requires(JsonWriter &writer) { value.encode(writer); }) {
+            const CodingResult<QByteArray> coded = JsonCoding::encode(value);
+            if (!coded)
+                return std::nullopt;
+            return *coded;
+        } else if constexpr (requires { value.toJson(); }) {
             return bytesOf(value.toJson());
         } else if constexpr (requires { QJsonValue::fromVariant(QVariant::fromValue(value)); }) {
             const QJsonValue json = QJsonValue::fromVariant(QVariant::fromValue(value));
@@ -35,7 +44,12 @@ struct JsonCoder
 
     static std::optional<T> decode(const QByteArray &data)
     {
-        if constexpr (requires { T::fromJson(data); }) {
+        if constexpr (requires(const JsonReader &reader) { T::decode(reader); }) {
+            CodingResult<T> decoded = JsonCoding::decode<T>(data);
+            if (!decoded)
+                return std::nullopt;
+            return std::move(decoded.value());
+        } else if constexpr (requires { T::fromJson(data); }) {
             return T::fromJson(data);
         } else {
             QJsonParseError error;

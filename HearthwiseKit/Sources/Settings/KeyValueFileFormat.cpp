@@ -1,19 +1,14 @@
 #include "KeyValueFileFormat.h"
 
+#include "Coding/ReferenceDate.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimeZone>
 
 namespace KeyValueFileFormat {
 namespace {
-
-const QDateTime &referenceDate()
-{
-    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
-    return reference;
-}
 
 std::optional<QJsonValue> encodeValue(const QVariant &value);
 std::optional<QVariant> decodeValue(const QJsonValue &json);
@@ -35,7 +30,7 @@ std::optional<QJsonValue> encodeValue(const QVariant &value)
     case QMetaType::QString:
         return tagged("string", value.toString());
     case QMetaType::QDateTime:
-        return tagged("date", double(referenceDate().msecsTo(value.toDateTime())) / 1000.0);
+        return tagged("date", ReferenceDate::toSeconds(value.toDateTime()));
     case QMetaType::QByteArray:
         return tagged("data", QString::fromLatin1(value.toByteArray().toBase64()));
     case QMetaType::QVariantList: {
@@ -79,8 +74,11 @@ std::optional<QVariant> decodeValue(const QJsonValue &json)
         return QVariant(value.toDouble());
     if (kind == QLatin1String("string") && value.isString())
         return QVariant(value.toString());
-    if (kind == QLatin1String("date") && value.isDouble())
-        return QVariant(referenceDate().addMSecs(qRound64(value.toDouble() * 1000.0)));
+    if (kind == QLatin1String("date") && value.isDouble()) {
+        if (const std::optional<QDateTime> date = ReferenceDate::fromSeconds(value.toDouble()))
+            return QVariant(*date);
+        return std::nullopt;
+    }
     if (kind == QLatin1String("data") && value.isString())
         return QVariant(QByteArray::fromBase64(value.toString().toLatin1()));
     if (kind == QLatin1String("array") && value.isArray()) {

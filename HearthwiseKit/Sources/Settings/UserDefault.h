@@ -49,7 +49,7 @@ std::optional<U> read(const KeyValueStore &store, const QString &key)
     } else {
         const QVariant stored = store.object(key);
         if (stored.metaType() == QMetaType::fromType<U>())
-            return stored.value<U>();
+            return *static_cast<const U *>(stored.constData());
         if (stored.typeId() == QMetaType::QByteArray)
             return JsonCoder<U>::decode(stored.toByteArray());
         return std::nullopt;

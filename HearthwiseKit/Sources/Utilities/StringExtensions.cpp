@@ -1,5 +1,8 @@
 #include "StringExtensions.h"
 
+#include "Localization/Bundle.h"
+#include "Localization/L10n.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -18,4 +21,10 @@ QString versionDroppingPatch(const QString &version)
     QStringList components = version.split(QLatin1Char('.'));
     components.removeLast();
     return components.join(QLatin1Char('.'));
+}
+
+QString localized(const QString &key, const QLocale &locale)
+{
+    const QString format = L10n::bundle().text(QStringLiteral("Localizable"), key);
+    return L10n::TextFormatter::format(format, {}, locale);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // Small text helpers used across the kit.
@@ -13,3 +14,8 @@ QString camelCaseToSnakeCase(const QString &text);
 // The version without its last dot-separated component: "1.2.0" -> "1.2", "3.0" ->
 // "3", "7" -> "".
 QString versionDroppingPatch(const QString &version);
+
+// The text of a localisation key that arrived as data (a welcome option's title,
+// say), from the kit's "Localizable" table, formatted for `locale` without
+// arguments; a key without a text yields the key itself.
+QString localized(const QString &key, const QLocale &locale);
