@@ -32,7 +32,9 @@ void cleanSteps(RecipeDraft &draft, const QUrl &pageUrl)
         if (text.isEmpty())
             continue;
         const QUrl image = DraftNormalizer::resolvedWebUrl(pageUrl, step.imageUrl);
-        steps.append({text, step.isSection, image.isEmpty() ? QString() : image.toString()});
+        const QStringList parts = step.isSection ? QStringList{text} : TextNormalizer::splitEnumerated(text);
+        for (const QString &part : parts)
+            steps.append({part, step.isSection, image.isEmpty() ? QString() : image.toString()});
     }
     draft.steps = steps;
 }

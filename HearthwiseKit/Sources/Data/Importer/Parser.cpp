@@ -8,7 +8,6 @@
 #include "Data/Importer/PageMetadataCollector.h"
 #include "Data/Importer/SiteRuleCollector.h"
 #include "Data/Importer/TextNormalizer.h"
-#include "Localization/L10n.h"
 
 namespace {
 
@@ -61,11 +60,6 @@ void applyCardGroups(RecipeDraft &draft, QList<RecipeDraft::IngredientGroup> car
 }
 
 } // namespace
-
-QString Parser::Error::localizedDescription() const
-{
-    return L10n::text(QStringLiteral("Localizable"), QStringLiteral("Parser.Error.unusualRecipeStructure"));
-}
 
 Parser::Result Parser::parse(const QByteArray &html, const QUrl &pageUrl, const QByteArray &encoding) const
 {

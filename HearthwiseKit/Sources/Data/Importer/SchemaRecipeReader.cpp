@@ -4,6 +4,7 @@
 #include "Data/Importer/TextNormalizer.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 
 namespace {
 
@@ -107,6 +108,27 @@ QString stepText(const QJsonObject &step)
     return firstText(step, {"text", "description", "name"});
 }
 
+// Recipe cards give each step a short title ("Marinate") besides its text;
+// it reads as a heading over the step. Most cards repeat the text (or its
+// start) as the name, and some number their steps ("Step 3"); neither is a
+// title worth a line of its own.
+QString stepTitle(const QJsonObject &step, const QString &text)
+{
+    static const QRegularExpression numbered(
+        QStringLiteral("^\\W*(?:step|schritt|[ée]tape|paso|passo|stap|krok|steg|trin)?\\s*\\d+\\W*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString name = TextNormalizer::clean(step.value(QLatin1String("name")).toString());
+    if (name.isEmpty())
+        return {};
+    QString prefix = name;
+    while (prefix.endsWith(u'.') || prefix.endsWith(QChar(0x2026)))
+        prefix.chop(1);
+    const QString body = TextNormalizer::clean(text);
+    if (body.startsWith(prefix.trimmed()) || numbered.match(name).hasMatch())
+        return {};
+    return name;
+}
+
 QString videoOf(const QJsonValue &value)
 {
     if (value.isArray())
@@ -206,6 +228,9 @@ void appendSteps(const QJsonValue &value, QList<RecipeDraft::Step> &steps, int d
     const QString text = stepText(object);
     if (text.trimmed().isEmpty())
         return;
+    const QString title = stepTitle(object, text);
+    if (!title.isEmpty())
+        steps.append({title, true, {}});
     const QList<RecipeDraft::Image> images = imagesOf(object.value(QLatin1String("image")));
     steps.append({text, false, images.isEmpty() ? QString() : images.first().url});
 }

@@ -8,11 +8,15 @@ namespace {
 
 using Node = HtmlDocument::Node;
 
+// Each node a rule selects is one line.
 QStringList linesAt(const QList<Node> &nodes)
 {
     QStringList lines;
-    for (const Node &node : nodes)
-        lines += TextNormalizer::splitLines(node.text());
+    for (const Node &node : nodes) {
+        const QString line = TextNormalizer::clean(node.text());
+        if (!line.isEmpty())
+            lines.append(line);
+    }
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Data/Importer/HtmlEntities.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -97,13 +98,33 @@ QString collapseWhitespace(const QString &text)
     return out;
 }
 
-QString singleBrackets(QString text)
+// "((minced))" becomes "(minced)": a pair of brackets that directly wraps
+// another pair is dropped. "(for serving (optional))" keeps both.
+QString singleBrackets(const QString &text)
 {
-    while (text.contains(QLatin1String("((")))
-        text.replace(QLatin1String("(("), QLatin1String("("));
-    while (text.contains(QLatin1String("))")))
-        text.replace(QLatin1String("))"), QLatin1String(")"));
-    return text;
+    if (!text.contains(QLatin1String("((")))
+        return text;
+    QList<qsizetype> open;
+    QHash<qsizetype, qsizetype> closeOf;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'(')
+            open.append(i);
+        else if (text[i] == u')' && !open.isEmpty())
+            closeOf.insert(open.takeLast(), i);
+    }
+    QList<bool> drop(text.size(), false);
+    for (auto outer = closeOf.cbegin(); outer != closeOf.cend(); ++outer) {
+        const auto inner = closeOf.constFind(outer.key() + 1);
+        if (inner != closeOf.cend() && inner.value() == outer.value() - 1)
+            drop[outer.key()] = drop[outer.value()] = true;
+    }
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!drop[i])
+            out.append(text[i]);
+    }
+    return out;
 }
 
 } // namespace
@@ -139,6 +160,36 @@ QString clean(const QString &text)
         current = next;
     }
     return singleBrackets(collapseWhitespace(current));
+}
+
+QStringList splitEnumerated(const QString &text)
+{
+    // "1." (or "1)", "1、") opens an entry when it stands at the start or after
+    // white space or a sentence's end, and is not the start of a decimal.
+    static const QRegularExpression marker(
+        QStringLiteral("(?:^|(?<=[\\s.!?。！)]))(\\d{1,2})[.)、](?!\\d)\\s*"));
+    QList<std::pair<qsizetype, qsizetype>> entries; // start of marker, start of text
+    int expected = 1;
+    auto it = marker.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1).toInt() != expected)
+            continue;
+        if (expected == 1 && !text.left(match.capturedStart()).trimmed().isEmpty())
+            return {text};
+        entries.append({match.capturedStart(), match.capturedEnd()});
+        ++expected;
+    }
+    if (entries.size() < 2)
+        return {text};
+    QStringList parts;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qsizetype end = i + 1 < entries.size() ? entries[i + 1].first : text.size();
+        const QString part = text.mid(entries[i].second, end - entries[i].second).trimmed();
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    return parts;
 }
 
 QStringList splitLines(const QString &text)

@@ -15,5 +15,9 @@ QString decodeEntities(const QString &text);
 // Splits a text that holds several lines (an ingredient list given as one
 // string) on line breaks and <br>/<p>/<li> markup; empty lines are dropped.
 QStringList splitLines(const QString &text);
+// Splits a step that holds a numbered list run together ("1. Heat the oven.
+// 2. Mix ...") into its entries, without the numbers. A text whose numbers do
+// not count up from 1 stays whole.
+QStringList splitEnumerated(const QString &text);
 
 } // namespace TextNormalizer
