@@ -57,7 +57,7 @@ std::optional<int> spokenForm(const QString &text)
     // in the languages of the pages we meet; a bare number is minutes.
     static const QRegularExpression part(QStringLiteral(
         "(\\d+(?:[.,]\\d+)?)\\s*(h(?:ou)?rs?|h|std|stunden?|heures?|ore|ora|uur|timer?|tim|"
-        "min(?:ute)?s?|minuten?|minutos?|minuti|mn|m|sec(?:ond)?s?|s)?\\b"),
+        "min(?:ute)?s?|minuten?|minutos?|minuti|mn|m|sec(?:ond)?s?|s)?(?![a-z])"),
         QRegularExpression::CaseInsensitiveOption);
     double total = 0;
     bool found = false;

@@ -28,9 +28,14 @@ SiteRules::Rule ruleFrom(const QJsonObject &object)
 
 } // namespace
 
+// The resource sits in a static library; naming its initialiser makes the
+// linker keep it.
+static void initRulesResource() { Q_INIT_RESOURCE(importer_rules); }
+
 const SiteRules &SiteRules::bundled()
 {
     static const SiteRules rules = [] {
+        initRulesResource();
         QFile file(QStringLiteral(":/importer/SiteRules.json"));
         if (!file.open(QIODevice::ReadOnly))
             return SiteRules();

@@ -1,0 +1,72 @@
+#include "Data/Importer/TextNormalizer.h"
+
+#include <QTest>
+
+class tst_TextNormalizer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clean_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("double-encoded") << "Mac &amp;amp; cheese" << "Mac & cheese";
+        QTest::newRow("encoded markup") << "1 &lt;b&gt;big&lt;/b&gt; onion" << "1 big onion";
+        QTest::newRow("numeric references") << "&#189; cup &#xBD; cup" << "½ cup ½ cup";
+        QTest::newRow("invalid references stay") << "&#0; &#xD800; &#99999999; &bogus;" << "&#0; &#xD800; &#99999999; &bogus;";
+        QTest::newRow("legacy without semicolon") << "salt &amp pepper" << "salt & pepper";
+        QTest::newRow("less-than is not markup") << "5 < 6 and 7 > 3" << "5 < 6 and 7 > 3";
+        QTest::newRow("block tags break words") << "Mix<br>well</p><p>now" << "Mix well now";
+        QTest::newRow("whitespace collapsed") << "  a\t\n b\u00a0\u00a0c\u200b " << "a b c";
+        QTest::newRow("doubled brackets") << "2 cloves ((minced))" << "2 cloves (minced)";
+        QTest::newRow("nested brackets kept") << "lime (for serving (optional))" << "lime (for serving (optional))";
+        QTest::newRow("unbalanced brackets") << "a ((b) c" << "a ((b) c";
+        QTest::newRow("vulgar fraction kept") << "¾ cup" << "¾ cup";
+    }
+
+    void clean()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(TextNormalizer::clean(text), expected);
+    }
+
+    void splitLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("line breaks") << "1 egg\r\n2 cups flour\n\nsalt" << QStringList{"1 egg", "2 cups flour", "salt"};
+        QTest::newRow("markup") << "<p>Mix.</p><p>Bake.</p>" << QStringList{"Mix.", "Bake."};
+        QTest::newRow("br") << "a<br/>b<BR>c" << QStringList{"a", "b", "c"};
+        QTest::newRow("only blanks") << " \n \n" << QStringList{};
+    }
+
+    void splitLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        QCOMPARE(TextNormalizer::splitLines(text), expected);
+    }
+
+    void splitEnumerated_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("run together") << "1. Heat.2. Mix 1.5 cups. 3) Bake." << QStringList{"Heat.", "Mix 1.5 cups.", "Bake."};
+        QTest::newRow("no space after the number") << "1.切丁 2.炒" << QStringList{"切丁", "炒"};
+        QTest::newRow("numbers not from one") << "Use 2. Then 3. later" << QStringList{"Use 2. Then 3. later"};
+        QTest::newRow("text before the list") << "Note: 1. a 2. b" << QStringList{"Note: 1. a 2. b"};
+        QTest::newRow("a single number") << "1. Only step" << QStringList{"1. Only step"};
+    }
+
+    void splitEnumerated()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        QCOMPARE(TextNormalizer::splitEnumerated(text), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_TextNormalizer)
+#include "tst_TextNormalizer.moc"
