@@ -85,6 +85,19 @@ QStringList stepLines(const RecipeDraft &draft)
     return lines;
 }
 
+// Pages name one picture with and without "www." or over http and https.
+bool sameImage(const QString &a, const QString &b)
+{
+    static const QRegularExpression prefix(QStringLiteral("^https?://(www\\.)?"));
+    return !a.isEmpty() && QString(a).remove(prefix) == QString(b).remove(prefix);
+}
+
+// Expected values are texts or numbers.
+QString textOf(const QJsonValue &value)
+{
+    return value.isDouble() ? QString::number(value.toDouble()) : value.toString();
+}
+
 QString shortened(const QString &text) { return text.size() > 90 ? text.left(87) + QStringLiteral("...") : text; }
 
 QString firstDifference(const QStringList &expected, const QStringList &actual)
@@ -201,16 +214,16 @@ int main(int argc, char **argv)
                 hasTotal ? QString::number(wantMinutes) : QStringLiteral("none")));
 
         const bool hasYield = given(expected, "yields");
-        const QString wantYield = expected.value(QLatin1String("yields")).toString();
+        const QString wantYield = textOf(expected.value(QLatin1String("yields")));
         score(fields[4], hasYield ? leadingNumber(draft.yield) == leadingNumber(wantYield) && !draft.yield.isEmpty()
                                   : draft.yield.isEmpty(),
             QStringLiteral("got \"%1\" want \"%2\"").arg(draft.yield, wantYield));
 
         const QString wantImage = expected.value(QLatin1String("image")).toString();
         const QString gotImage = draft.images.isEmpty() ? QString() : draft.images.first().url;
-        bool imageRight = gotImage == wantImage;
+        bool imageRight = sameImage(gotImage, wantImage);
         for (const auto &candidate : draft.images)
-            imageRight = imageRight || (!gotImage.isEmpty() && candidate.url == wantImage);
+            imageRight = imageRight || sameImage(candidate.url, wantImage);
         if (wantImage.isEmpty())
             imageRight = true;
         score(fields[5], imageRight, QStringLiteral("got %1 want %2").arg(gotImage, wantImage));
