@@ -49,7 +49,7 @@ private slots:
     {
         m_server = std::make_unique<LocalHttpServer>([](const LocalHttpServer::Request &request) {
             if (request.path == "/soup.png")
-                return LocalHttpServer::text(png(40, 30), "image/png");
+                return LocalHttpServer::text(png(2048, 1536), "image/png");
             if (request.path == "/recipes/step.png")
                 return LocalHttpServer::text(png(8, 8), "image/png");
             if (request.path == "/recipes/soup")
@@ -95,7 +95,8 @@ private slots:
         QVERIFY(!recipe.shareSlug);
         QVERIFY(recipe.categoryList.isEmpty());
         QVERIFY(recipe.thumbnailData);
-        QCOMPARE(QImage::fromData(*recipe.thumbnailData).size(), QSize(40, 30));
+        // Kept at most 1024 on the longer side, as the store keeps pictures.
+        QCOMPARE(QImage::fromData(*recipe.thumbnailData).size(), QSize(1024, 768));
         QCOMPARE(recipe.instructions.size(), 2);
         QVERIFY(recipe.instructions[0].imageData);
         QCOMPARE(QImage::fromData(*recipe.instructions[0].imageData).size(), QSize(8, 8));

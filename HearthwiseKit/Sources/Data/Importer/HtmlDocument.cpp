@@ -79,6 +79,10 @@ void appendText(const xmlNode *node, QByteArray &out, int depth)
     }
 }
 
+// NOERROR quiets the parser's own complaints, but encoding errors of a page
+// still go to libxml2's generic handler, which prints to standard error.
+void ignoreLibraryMessage(void *, const char *, ...) {}
+
 } // namespace
 
 struct HtmlDocument::Impl {
@@ -98,6 +102,8 @@ HtmlDocument HtmlDocument::parse(const QByteArray &html, const QByteArray &encod
     // letter, which truncates JSON-LD; NONET keeps it from fetching anything.
     const int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING
         | HTML_PARSE_NONET | HTML_PARSE_COMPACT;
+    // The handler is per thread in libxml2, so it is set on every parse.
+    xmlSetGenericErrorFunc(nullptr, ignoreLibraryMessage);
     if (!html.isEmpty()) {
         const QByteArray encodingName = encoding.trimmed();
         impl->doc.reset(htmlReadMemory(html.constData(), int(qMin<qsizetype>(html.size(), INT_MAX)),

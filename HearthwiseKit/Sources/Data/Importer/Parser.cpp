@@ -86,8 +86,13 @@ std::optional<RecipeDraft> Parser::collect(const HtmlDocument &document, const Q
     merge(found, JsonLdCollector::collect(document));
     merge(found, NextDataCollector::collect(document));
     merge(found, MicrodataCollector::collect(document));
-    if (const SiteRules::Rule *rule = m_rules.ruleFor(pageUrl.host()))
-        merge(found, SiteRuleCollector::collect(document, *rule));
+    if (const SiteRules::Rule *rule = m_rules.ruleFor(pageUrl.host())) {
+        RecipeDraft bySite = SiteRuleCollector::collect(document, *rule);
+        if (found)
+            found->overrideWith(bySite);
+        else if (!bySite.isEmpty())
+            found = std::move(bySite);
+    }
     if (!found)
         return std::nullopt;
     applyCardGroups(*found, SiteRuleCollector::cardGroups(document, m_rules.recipeCards()));

@@ -14,8 +14,9 @@ class HtmlDocument;
 // Reads the recipe of one web page, in stages that each can be tested alone:
 //  1. parse the page once (HtmlDocument);
 //  2. collect the recipe from the structured data, in order of trust: JSON-LD,
-//     the "__NEXT_DATA__" page state, microdata, then the site's XPath rules;
-//     a later source only fills what an earlier one left out;
+//     the "__NEXT_DATA__" page state, microdata; a later source only fills
+//     what an earlier one left out; then a known site's XPath rules, which
+//     replace what they find (a site has rules because its data is poor);
 //  3. add the page's own picture and title, and the ingredient group titles
 //     of recipe-card markup;
 //  4. normalise texts, times and links (DraftNormalizer);

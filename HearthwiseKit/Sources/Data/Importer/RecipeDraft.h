@@ -71,5 +71,12 @@ struct RecipeDraft {
         if (videoUrl.isEmpty())
             videoUrl = other.videoUrl;
     }
+    // Takes every field `other` has (a site's own rules, which know better).
+    void overrideWith(const RecipeDraft &other)
+    {
+        RecipeDraft merged = other;
+        merged.fillGapsFrom(*this);
+        *this = merged;
+    }
     bool operator==(const RecipeDraft &) const = default;
 };

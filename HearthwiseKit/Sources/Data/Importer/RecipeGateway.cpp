@@ -2,6 +2,7 @@
 
 #include "Data/Importer/ApiClientImpl.h"
 #include "Logging/ProgramLoggers.h"
+#include "Utilities/ImageFitting.h"
 
 #include <QImage>
 #include <QtConcurrent/QtConcurrentRun>
@@ -10,6 +11,18 @@ namespace {
 
 // How many of a page's pictures are tried, best first, before it goes without.
 constexpr int pictureAttempts = 3;
+// Pictures are kept at most this long on their longer side, as the store keeps them.
+constexpr qreal pictureSide = 1024;
+
+// The bytes as the recipe keeps them: larger pictures scaled down, others as
+// loaded; nothing when they are no picture.
+std::optional<QByteArray> pictureData(const QByteArray &bytes)
+{
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull())
+        return std::nullopt;
+    return dataAspectFittedToLargestSide(image, pictureSide).value_or(bytes);
+}
 
 ApiClientImpl::Result waitFor(QFuture<ApiClientImpl::Result> future)
 {
@@ -113,10 +126,8 @@ RecipeGateway::Result RecipeGateway::finish(RecipeMapper::Mapped mapped) const
         if (!steps[i].isValid())
             continue;
         ApiClientImpl::Result loaded = waitFor(steps[i]);
-        if (const auto *response = std::get_if<ApiClientImpl::Response>(&loaded)) {
-            if (!QImage::fromData(response->body).isNull())
-                recipe.instructions[i].imageData = response->body;
-        }
+        if (const auto *response = std::get_if<ApiClientImpl::Response>(&loaded))
+            recipe.instructions[i].imageData = pictureData(response->body);
     }
     return recipe;
 }
@@ -125,7 +136,5 @@ std::optional<QByteArray> RecipeGateway::fetchPicture(const QUrl &url) const
 {
     ApiClientImpl::Result loaded = waitFor(m_client->loadPicture(url));
     const auto *response = std::get_if<ApiClientImpl::Response>(&loaded);
-    if (!response || QImage::fromData(response->body).isNull())
-        return std::nullopt;
-    return response->body;
+    return response ? pictureData(response->body) : std::nullopt;
 }
