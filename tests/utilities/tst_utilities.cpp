@@ -1,3 +1,4 @@
+#include "Utilities/ArraySorting.h"
 #include "Utilities/AttributedString.h"
 #include "Utilities/DateComponents.h"
 #include "Utilities/ImageFitting.h"
@@ -26,6 +27,9 @@ private slots:
     void timeString_data();
     void timeString();
     void markdownRuns();
+    void sortedByKey_data();
+    void sortedByKey();
+    void localizedKeyFallsBackToItself();
 };
 
 void UtilitiesTest::camelCaseToSnakeCase_data()
@@ -178,7 +182,7 @@ void UtilitiesTest::timeString()
 void UtilitiesTest::markdownRuns()
 {
     const AttributedString text =
-        AttributedString::fromMarkdown(QStringLiteral("Mix **well**, then *rest* — see [notes](https://example.org/n)."));
+        toAttributedString(QStringLiteral("Mix **well**, then *rest* — see [notes](https://example.org/n)."));
     QCOMPARE(text.plainText(), QStringLiteral("Mix well, then rest — see notes."));
     QList<AttributedString::Run> expected(6);
     expected[0].text = QStringLiteral("Mix ");
@@ -195,6 +199,47 @@ void UtilitiesTest::markdownRuns()
     QCOMPARE(text.runs.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         QVERIFY2(text.runs.at(i) == expected.at(i), qPrintable(text.runs.at(i).text));
+}
+
+namespace {
+
+struct Dish
+{
+    QString name;
+    int minutes;
+};
+
+} // namespace
+
+void UtilitiesTest::sortedByKey_data()
+{
+    QTest::addColumn<bool>("byName");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("name ascending, capitals first") << true << true << QStringList{"Soup", "bread", "salad", "soup"};
+    QTest::newRow("name descending") << true << false << QStringList{"soup", "salad", "bread", "Soup"};
+    QTest::newRow("minutes ascending, ties kept in order") << false << true
+                                                          << QStringList{"salad", "soup", "Soup", "bread"};
+    QTest::newRow("minutes descending") << false << false << QStringList{"bread", "soup", "Soup", "salad"};
+}
+
+void UtilitiesTest::sortedByKey()
+{
+    QFETCH(bool, byName);
+    QFETCH(bool, ascending);
+    QFETCH(QStringList, expected);
+    const QList<Dish> dishes{{"soup", 30}, {"Soup", 30}, {"bread", 90}, {"salad", 10}};
+    const QList<Dish> result = byName ? sorted(dishes, &Dish::name, ascending) : sorted(dishes, &Dish::minutes, ascending);
+    QStringList names;
+    for (const Dish &dish : result)
+        names.append(dish.name);
+    QCOMPARE(names, expected);
+}
+
+void UtilitiesTest::localizedKeyFallsBackToItself()
+{
+    const QString missing = QStringLiteral("Welcome.Option.NoSuchKey");
+    QCOMPARE(localized(missing, QLocale(QLocale::German)), missing);
 }
 
 QTEST_GUILESS_MAIN(UtilitiesTest)

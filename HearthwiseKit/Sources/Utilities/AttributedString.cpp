@@ -43,14 +43,14 @@ QString AttributedString::plainText() const
     return text;
 }
 
-AttributedString AttributedString::fromMarkdown(const QString &markdown)
+AttributedString toAttributedString(const QString &markdown)
 {
     QTextDocument document;
     document.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
     AttributedString result;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block != document.begin()) {
-            Run lineBreak;
+            AttributedString::Run lineBreak;
             lineBreak.text = QStringLiteral("\n");
             append(result.runs, lineBreak);
         }

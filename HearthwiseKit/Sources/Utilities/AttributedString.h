@@ -23,7 +23,7 @@ struct AttributedString
 
     QString plainText() const;
     bool operator==(const AttributedString &) const = default;
-
-    // The text parsed as Markdown, links kept; paragraphs are joined by a line break.
-    static AttributedString fromMarkdown(const QString &markdown);
 };
+
+// The text parsed as Markdown, links kept; paragraphs are joined by a line break.
+AttributedString toAttributedString(const QString &markdown);
