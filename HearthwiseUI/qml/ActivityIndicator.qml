@@ -26,7 +26,7 @@ Item {
         to: 8
         duration: 800
         loops: Animation.Infinite
-        running: root.isAnimating
+        running: root.isAnimating && root.visible
     }
 
     Repeater {

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 class tst_Gallery : public QObject
@@ -28,6 +29,8 @@ void tst_Gallery::everyImageIsReady_data()
 void tst_Gallery::everyImageIsReady()
 {
     QFETCH(bool, dark);
+    // A component that breaks (a binding loop, a missing property) says so here.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^qrc:/HearthwiseUI/")));
     QmlScene scene;
     QVERIFY2(scene.loadUrl(QUrl(QStringLiteral("qrc:/HearthwiseUI/qml/Gallery.qml"))), qPrintable(scene.errors()));
     if (dark) {

@@ -1,5 +1,6 @@
 // Colours from hex numbers, the named colour table, and rounded-corner outlines.
 #include "Theme/CornerRadiusShape.h"
+#include "Theme/CornerRadiusStyle.h"
 #include "Theme/HexColor.h"
 #include "Theme/NamedColor.h"
 #include "Theme/Theme.h"
@@ -21,6 +22,9 @@ private slots:
     void assetColors();
     void cornerOutline_data();
     void cornerOutline();
+    void stretchedPictureFillsItsFrame_data();
+    void stretchedPictureFillsItsFrame();
+    void clippedPictureLosesOnlyItsRoundedCorners();
 };
 
 void tst_Theme::hexColor_data()
@@ -154,6 +158,57 @@ void tst_Theme::cornerOutline()
     const QPainterPath path = shape.path(QRectF(0, 0, 100, 40));
     QCOMPARE(path.contains(point), inside);
     QCOMPARE(path.boundingRect(), QRectF(0, 0, 100, 40));
+}
+
+void tst_Theme::stretchedPictureFillsItsFrame_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("frame");
+
+    QTest::newRow("wide picture in a square") << QSize(300, 100) << QSize(60, 60);
+    QTest::newRow("tall picture in a wide frame") << QSize(100, 400) << QSize(80, 60);
+    QTest::newRow("small picture grows") << QSize(10, 10) << QSize(124, 124);
+}
+
+void tst_Theme::stretchedPictureFillsItsFrame()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, frame);
+
+    // Left third red, middle third green, right third blue (or top to bottom for a tall one).
+    QImage image(picture, QImage::Format_RGB32);
+    const bool wide = picture.width() >= picture.height();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int third = wide ? x * 3 / picture.width() : y * 3 / picture.height();
+            image.setPixel(x, y, third == 0 ? 0xFFFF0000 : third == 1 ? 0xFF00FF00 : 0xFF0000FF);
+        }
+    }
+    const QImage result = CornerRadiusStyle::stretched(image, frame);
+    QCOMPARE(result.size(), frame);
+    // Centred: the middle of the frame shows the middle of the picture.
+    QCOMPARE(result.pixel(frame.width() / 2, frame.height() / 2), QRgb(0xFF00FF00));
+    if (picture == QSize(300, 100)) {
+        // A wide picture in a square loses its left and right edges: no red, no blue.
+        for (int x = 0; x < frame.width(); ++x)
+            QCOMPARE(qGreen(result.pixel(x, frame.height() / 2)) > 200, true);
+    }
+    QVERIFY(CornerRadiusStyle::stretched(QImage(), frame).isNull());
+    QVERIFY(CornerRadiusStyle::stretched(image, QSize()).isNull());
+}
+
+void tst_Theme::clippedPictureLosesOnlyItsRoundedCorners()
+{
+    QImage image(QSize(80, 60), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    using C = CornerRadiusShape;
+    const QImage result = CornerRadiusStyle::clipped(image, 10, C::topLeft | C::topRight);
+    QCOMPARE(result.size(), image.size());
+    QCOMPARE(qAlpha(result.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(result.pixel(79, 0)), 0);
+    QCOMPARE(result.pixel(0, 59), QRgb(0xFFFF0000));
+    QCOMPARE(result.pixel(79, 59), QRgb(0xFFFF0000));
+    QCOMPARE(result.pixel(40, 30), QRgb(0xFFFF0000));
 }
 
 QTEST_GUILESS_MAIN(tst_Theme)
