@@ -2,6 +2,7 @@
 
 #include "Data/Importer/TextNormalizer.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -24,12 +25,22 @@ void cleanIngredients(RecipeDraft &draft)
     draft.ingredientGroups = groups;
 }
 
+// "Step 2" or "3." standing alone: cards number their steps in markup of its
+// own, and the app numbers steps itself.
+bool isBareStepLabel(const QString &text)
+{
+    static const QRegularExpression label(
+        QStringLiteral("^(?:step|schritt|[ée]tape|paso|passo|stap|krok|steg|trin|lépés)?\\s*\\d{1,2}\\s*[.:)]?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return text.size() <= 12 && label.match(text).hasMatch();
+}
+
 void cleanSteps(RecipeDraft &draft, const QUrl &pageUrl)
 {
     QList<RecipeDraft::Step> steps;
     for (const RecipeDraft::Step &step : std::as_const(draft.steps)) {
         const QString text = TextNormalizer::clean(step.text);
-        if (text.isEmpty())
+        if (text.isEmpty() || isBareStepLabel(text))
             continue;
         const QUrl image = DraftNormalizer::resolvedWebUrl(pageUrl, step.imageUrl);
         const QStringList parts = step.isSection ? QStringList{text} : TextNormalizer::splitEnumerated(text);
