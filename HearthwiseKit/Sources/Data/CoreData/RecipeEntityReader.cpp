@@ -26,6 +26,57 @@ QString textOrNull(const SqliteStatement &row, int column)
     return row.isNull(column) ? QStringLiteral("null") : row.text(column);
 }
 
+// Collects the children of one owner at a time (rows come ordered by owner) and gives
+// each owner an exactly sized list, so that a long list of recipes carries no spare
+// capacity in its thousands of child lists.
+template <typename T>
+class Grouped
+{
+public:
+    void owner(qint64 key, QList<T> *target)
+    {
+        if (key == m_key)
+            return;
+        flush();
+        m_key = key;
+        m_target = target;
+    }
+    bool isNewOwner(qint64 key) const { return key != m_key; }
+    void append(T value) { m_buffer.append(std::move(value)); }
+    void flush()
+    {
+        if (m_target)
+            *m_target = QList<T>(std::make_move_iterator(m_buffer.begin()), std::make_move_iterator(m_buffer.end()));
+        m_buffer.clear();
+        m_target = nullptr;
+    }
+
+private:
+    qint64 m_key = -1;
+    QList<T> *m_target = nullptr;
+    QList<T> m_buffer;
+};
+
+// Children are copied from a prototype and given an identifier of their own: the
+// records' constructors ask the system for each identifier, which a long list cannot afford.
+const Recipe::IngredientSection &sectionPrototype()
+{
+    static const Recipe::IngredientSection prototype;
+    return prototype;
+}
+
+const Recipe::IngredientSection::Ingredient &ingredientPrototype()
+{
+    static const Recipe::IngredientSection::Ingredient prototype;
+    return prototype;
+}
+
+const Recipe::Instruction &instructionPrototype()
+{
+    static const Recipe::Instruction prototype;
+    return prototype;
+}
+
 } // namespace
 
 RecipeEntityReader::RecipeEntityReader(SqliteDatabase &database)
@@ -99,12 +150,21 @@ std::optional<SqliteError> RecipeEntityReader::readSections(const Batch &batch, 
         "SELECT pk, recipe, title FROM IngredientSectionEntity WHERE recipe IN (SELECT value FROM json_each(?)) "
         "ORDER BY recipe, \"index\", pk"));
     sectionRows.bind(1, keys);
+    Grouped<Recipe::IngredientSection> sectionLists;
+    qsizetype sectionCount = 0;
     auto error = sectionRows.forEachRow([&](const SqliteStatement &row) {
-        const qsizetype position = batch.rows.value(row.int64(1));
-        auto &list = recipes[position].ingredientSectionList;
-        sections.insert(row.int64(0), {position, list.size()});
-        list.append(Recipe::IngredientSection(row.optionalText(2), {}));
+        const qint64 recipeKey = row.int64(1);
+        const qsizetype position = batch.rows.value(recipeKey);
+        if (sectionLists.isNewOwner(recipeKey))
+            sectionCount = 0;
+        sectionLists.owner(recipeKey, &recipes[position].ingredientSectionList);
+        sections.insert(row.int64(0), {position, sectionCount++});
+        Recipe::IngredientSection section = sectionPrototype();
+        section.id = m_identifiers.next();
+        section.title = row.optionalText(2);
+        sectionLists.append(std::move(section));
     });
+    sectionLists.flush();
     if (error || sections.isEmpty())
         return error;
 
@@ -112,11 +172,17 @@ std::optional<SqliteError> RecipeEntityReader::readSections(const Batch &batch, 
         "SELECT i.section, i.text FROM IngredientEntity AS i JOIN IngredientSectionEntity AS s ON s.pk = i.section "
         "WHERE s.recipe IN (SELECT value FROM json_each(?)) ORDER BY i.section, i.\"index\", i.pk"));
     ingredientRows.bind(1, keys);
-    return ingredientRows.forEachRow([&](const SqliteStatement &row) {
+    Grouped<Recipe::IngredientSection::Ingredient> ingredientLists;
+    error = ingredientRows.forEachRow([&](const SqliteStatement &row) {
         const auto [recipe, section] = sections.value(row.int64(0));
-        recipes[recipe].ingredientSectionList[section].list.append(
-            Recipe::IngredientSection::Ingredient(textOrNull(row, 1)));
+        ingredientLists.owner(row.int64(0), &recipes[recipe].ingredientSectionList[section].list);
+        Recipe::IngredientSection::Ingredient ingredient = ingredientPrototype();
+        ingredient.id = m_identifiers.next();
+        ingredient.text = textOrNull(row, 1);
+        ingredientLists.append(std::move(ingredient));
     });
+    ingredientLists.flush();
+    return error;
 }
 
 std::optional<SqliteError> RecipeEntityReader::readInstructions(const Batch &batch, bool withImages,
@@ -131,10 +197,18 @@ std::optional<SqliteError> RecipeEntityReader::readInstructions(const Batch &bat
         + QStringLiteral(" FROM InstructionEntity AS st WHERE recipe IN (SELECT value FROM json_each(?)) "
                          "ORDER BY recipe, \"index\", pk"));
     rows.bind(1, sqlKeyList(batch.keys));
-    return rows.forEachRow([&](const SqliteStatement &row) {
-        recipes[batch.rows.value(row.int64(0))].instructions.append(
-            Recipe::Instruction(row.int64(1) != 0, row.optionalBlob(3), textOrNull(row, 2)));
+    Grouped<Recipe::Instruction> stepLists;
+    auto error = rows.forEachRow([&](const SqliteStatement &row) {
+        stepLists.owner(row.int64(0), &recipes[batch.rows.value(row.int64(0))].instructions);
+        Recipe::Instruction step = instructionPrototype();
+        step.id = m_identifiers.next();
+        step.isSection = row.int64(1) != 0;
+        step.imageData = row.optionalBlob(3);
+        step.text = textOrNull(row, 2);
+        stepLists.append(std::move(step));
     });
+    stepLists.flush();
+    return error;
 }
 
 std::optional<SqliteError> RecipeEntityReader::readCategories(const Batch &batch, QList<Recipe> &recipes)
@@ -167,11 +241,14 @@ std::optional<SqliteError> RecipeEntityReader::readCategories(const Batch &batch
         const qint64 indexB = indexByKey.value(b.second);
         return indexA != indexB ? indexA < indexB : a.second < b.second;
     });
+    Grouped<RecipeCategory> categoryLists;
     for (const auto &[recipe, category] : links) {
+        categoryLists.owner(recipe, &recipes[batch.rows.value(recipe)].categoryList);
         const auto found = categories.constFind(category);
         if (found != categories.constEnd())
-            recipes[batch.rows.value(recipe)].categoryList.append(*found);
+            categoryLists.append(*found);
     }
+    categoryLists.flush();
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompiledQuery.h"
+#include "FreshIdentifiers.h"
 #include "RecipeLoadStrategy.h"
 #include "SqliteError.h"
 
@@ -40,4 +41,5 @@ private:
     std::optional<SqliteError> readThumbnails(const Batch &batch, QList<Recipe> &recipes);
 
     SqliteDatabase &m_database;
+    FreshIdentifiers m_identifiers;
 };

@@ -1,0 +1,177 @@
+#include "Data/CoreData/AppTarget.h"
+#include "Data/CoreData/CloudKit.h"
+#include "Data/CoreData/CoreDataService.h"
+#include "Data/CoreData/PersistentContainer.h"
+#include "Data/CoreData/SqliteDatabase.h"
+
+#include "Foundation/AppGroup.h"
+#include "Logging/FileManager.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString support = QStringLiteral("/Library/Application Support/dev.tolmerin.Hearthwise");
+
+// Run as a child process: load a store in the test configuration and print where it was.
+int loadTestStore()
+{
+    PersistentContainer container(QStringLiteral("Hearthwise"), true);
+    if (container.setup(QStringLiteral("tests"), false, false))
+        return 2;
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    out.write(container.storeLocation().toUtf8());
+    return 0;
+}
+
+QString todaysLog()
+{
+    QFile file(FileManager::logsDirectory() + QLatin1Char('/') + QDate::currentDate().toString(Qt::ISODate)
+        + QStringLiteral(".log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class tst_PersistentContainer : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString group() const { return AppGroup::containerPath(); }
+
+private slots:
+    void placesStoresInTheAppGroup()
+    {
+        QCOMPARE(CloudKit::environment(), CloudKit::Environment::production);
+        QCOMPARE(CloudKit::containerIdentifier(), QStringLiteral("iCloud.dev.tolmerin.Hearthwise"));
+        QCOMPARE(CloudKit::environmentFromRawValue(3), std::nullopt);
+        QCOMPARE(PersistentContainer::storesDirectoryPath(), group() + support + QStringLiteral("/Stores"));
+        QCOMPARE(PersistentContainer::newStorePath(QStringLiteral("Hearthwise")),
+            group() + support + QStringLiteral("/Stores/Private/Hearthwise.sqlite"));
+        QCOMPARE(PersistentContainer::legacyStoreDirectories(), (QStringList{group() + support, group()}));
+
+        PersistentContainer container(QStringLiteral("Hearthwise"), false);
+        QCOMPARE(container.defaultDirectoryPath(), group() + support + QStringLiteral("/Stores/Private"));
+        QCOMPARE(container.storeLocation(), PersistentContainer::newStorePath(QStringLiteral("Hearthwise")));
+        QVERIFY(!container.hasLegacyStores());
+    }
+
+    void prefersTheFirstLegacyStore()
+    {
+        for (const QString &directory : PersistentContainer::legacyStoreDirectories()) {
+            QVERIFY(QDir().mkpath(directory));
+            QFile file(directory + QStringLiteral("/Hearthwise.sqlite"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        PersistentContainer container(QStringLiteral("Hearthwise"), false);
+        QCOMPARE(container.defaultDirectoryPath(), group() + support);
+        QVERIFY(container.hasLegacyStores());
+        PersistentContainer testing(QStringLiteral("Hearthwise"), true);
+        QVERIFY(!testing.hasLegacyStores());
+        QCOMPARE(testing.defaultDirectoryPath(), PersistentContainer::testStoresDirectory());
+        for (const QString &directory : PersistentContainer::legacyStoreDirectories())
+            QVERIFY(QFile::remove(directory + QStringLiteral("/Hearthwise.sqlite")));
+    }
+
+    void loadsAndNamesItsContexts()
+    {
+        PersistentContainer container(QStringLiteral("Hearthwise"), false);
+        QVERIFY(!container.setup(AppTarget(AppTarget::widgetExtension).rawValue(), true, false));
+        QVERIFY(QFile::exists(PersistentContainer::newStorePath(QStringLiteral("Hearthwise"))));
+        QVERIFY(container.isHistoryTrackingEnabled());
+        QVERIFY(container.areRemoteChangeNotificationsEnabled());
+        QVERIFY(!container.isCloudKitMirroringEnabled());
+        QCOMPARE(container.viewContext()->name(), QStringLiteral("widgetExtension_view_context"));
+        QCOMPARE(container.viewContext()->transactionAuthor(), QStringLiteral("widgetExtension"));
+        const auto background = container.newBackgroundContext();
+        QCOMPARE(background->name(), QStringLiteral("widgetExtension_background_context"));
+        QCOMPARE(background->transactionAuthor(), QStringLiteral("widgetExtension"));
+        QVERIFY(QTest::qWaitFor([] {
+            return todaysLog().contains(QStringLiteral("Persistent store loaded at url: ")
+                + PersistentContainer::newStorePath(QStringLiteral("Hearthwise")));
+        }));
+    }
+
+    void refusesAStoreFromANewerVersion()
+    {
+        const QString path = QDir(PersistentContainer::testStoresDirectory()).filePath(QStringLiteral("Future.sqlite"));
+        QVERIFY(QDir().mkpath(PersistentContainer::testStoresDirectory()));
+        {
+            SqliteDatabase db;
+            QVERIFY(!db.open(path));
+            QVERIFY(!db.exec(QStringLiteral("PRAGMA user_version = 99")));
+        }
+        CoreDataService service(AppTarget::tests);
+        QSignalSpy failed(&service, &CoreDataService::persistentContainerDidFail);
+        QSignalSpy loaded(&service, &CoreDataService::persistentContainerDidChange);
+        service.setupNewPersistentContainer(false, false, QStringLiteral("Future"));
+        QVERIFY(failed.wait());
+        QCOMPARE(loaded.count(), 0);
+        QCOMPARE(service.readContext(), nullptr);
+        QCOMPARE(service.numberOfAllRecipes(), 0);
+        SqliteDatabase db;
+        QVERIFY(!db.open(path));
+        QCOMPARE(db.userVersion(), std::optional<qint64>(99));
+        QVERIFY(QTest::qWaitFor([] { return todaysLog().contains(QStringLiteral("Unresolved error ")); }));
+    }
+
+    void onlyTheAppMirrors_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("mirrors");
+        for (const AppTarget target : AppTarget::allCases())
+            QTest::newRow(target.rawValue().toUtf8().constData()) << target.rawValue() << (target == AppTarget::app);
+    }
+
+    void onlyTheAppMirrors()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, mirrors);
+        const auto parsed = AppTarget::fromRawValue(target);
+        QVERIFY(parsed);
+        CoreDataService service(*parsed);
+        QSignalSpy loaded(&service, &CoreDataService::persistentContainerDidChange);
+        service.setupNewPersistentContainer(true, true);
+        QVERIFY(loaded.wait());
+        QCOMPARE(service.withCloud(), std::optional<bool>(mirrors));
+        QCOMPARE(service.persistentContainer()->isCloudKitMirroringEnabled(), mirrors);
+        QCOMPARE(service.persistentContainer()->targetIdentifier(), std::optional<QString>(target));
+        QCOMPARE(AppTarget::fromRawValue(target.toUpper()), std::nullopt);
+    }
+
+    void theTestConfigurationLeavesNothingBehind()
+    {
+        const QStringList before = QDir(group()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load-test-store")});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitCode(), 0);
+        const QString location = QString::fromUtf8(child.readAllStandardOutput());
+        QVERIFY(location.contains(QLatin1String("/TestStores/Hearthwise.sqlite")));
+        QVERIFY(!location.startsWith(group()));
+        QVERIFY(!QFile::exists(location));
+        QVERIFY(!QDir(QFileInfo(location).absolutePath()).exists());
+        // The child's logs aside, the app group is as it was.
+        QStringList after = QDir(group()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        QCOMPARE(after, before);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (application.arguments().value(1) == QLatin1String("--load-test-store"))
+        return loadTestStore();
+    tst_PersistentContainer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_PersistentContainer.moc"
