@@ -9,13 +9,20 @@
 
 namespace {
 
+// "• 1 egg": bullets typed into the text by hand; lists draw their own.
+QString withoutBullet(const QString &line)
+{
+    static const QRegularExpression bullet(QStringLiteral("^[•·▪‣◦●○■□\\-*–—]+\\s+"));
+    return QString(line).remove(bullet);
+}
+
 void cleanIngredients(RecipeDraft &draft)
 {
     QList<RecipeDraft::IngredientGroup> groups;
     for (RecipeDraft::IngredientGroup &group : draft.ingredientGroups) {
         QStringList lines;
         for (const QString &line : std::as_const(group.lines)) {
-            const QString clean = TextNormalizer::clean(line);
+            const QString clean = withoutBullet(TextNormalizer::clean(line));
             if (!clean.isEmpty())
                 lines.append(clean);
         }
@@ -39,7 +46,7 @@ void cleanSteps(RecipeDraft &draft, const QUrl &pageUrl)
 {
     QList<RecipeDraft::Step> steps;
     for (const RecipeDraft::Step &step : std::as_const(draft.steps)) {
-        const QString text = TextNormalizer::clean(step.text);
+        const QString text = withoutBullet(TextNormalizer::clean(step.text));
         if (text.isEmpty() || isBareStepLabel(text))
             continue;
         const QUrl image = DraftNormalizer::resolvedWebUrl(pageUrl, step.imageUrl);

@@ -53,7 +53,7 @@ bool breaksText(const xmlNode *node)
     return false;
 }
 
-void appendText(const xmlNode *node, QByteArray &out, int depth)
+void appendText(const xmlNode *node, QByteArray &out, int depth, bool blocksBreakLines)
 {
     // Pages nest deeply at times; past this depth the text is not worth a
     // stack overflow.
@@ -70,11 +70,12 @@ void appendText(const xmlNode *node, QByteArray &out, int depth)
                 || isElementNamed(child, "noscript") || isElementNamed(child, "template"))
                 continue;
             const bool gap = breaksText(child);
+            const char separator = blocksBreakLines || isElementNamed(child, "br") ? '\n' : ' ';
             if (gap)
-                out.append('\n');
-            appendText(child, out, depth + 1);
+                out.append(separator);
+            appendText(child, out, depth + 1, blocksBreakLines);
             if (gap)
-                out.append('\n');
+                out.append(separator);
         }
     }
 }
@@ -206,9 +207,16 @@ bool HtmlDocument::Node::hasAttribute(const char *name) const
         && xmlHasProp(node, reinterpret_cast<const xmlChar *>(name)) != nullptr;
 }
 
-QString HtmlDocument::Node::text() const
+QString HtmlDocument::Node::text() const { return m_document ? m_document->textOf(m_node, true) : QString(); }
+
+QString HtmlDocument::Node::textWithLineBreaksOnly() const
 {
-    xmlNode *node = asNode(m_node);
+    return m_document ? m_document->textOf(m_node, false) : QString();
+}
+
+QString HtmlDocument::textOf(void *handle, bool blocksBreakLines) const
+{
+    xmlNode *node = asNode(handle);
     if (!node)
         return {};
     if (node->type != XML_ELEMENT_NODE) {
@@ -217,7 +225,7 @@ QString HtmlDocument::Node::text() const
         return fromXml(value.get());
     }
     QByteArray out;
-    appendText(node, out, 0);
+    appendText(node, out, 0, blocksBreakLines);
     return QString::fromUtf8(out);
 }
 

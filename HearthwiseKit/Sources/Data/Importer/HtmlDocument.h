@@ -27,6 +27,9 @@ public:
         // with block elements and <br> ending lines ("\n"), source line
         // breaks read as spaces, scripts and styles left out.
         QString text() const;
+        // The same text for markup that lays out one value over several
+        // blocks: only <br> ends a line, other elements read as a space.
+        QString textWithLineBreaksOnly() const;
         // The raw bytes of the node's text children (a script's source).
         QByteArray rawText() const;
         Node parent() const;
@@ -63,6 +66,7 @@ public:
 private:
     struct Impl;
     explicit HtmlDocument(std::unique_ptr<Impl> impl);
+    QString textOf(void *node, bool blocksBreakLines) const;
     QList<Node> selectFrom(void *context, const QString &xpath) const;
     QString evaluateFrom(void *context, const QString &xpath) const;
     std::unique_ptr<Impl> m_impl;

@@ -8,15 +8,12 @@ namespace {
 
 using Node = HtmlDocument::Node;
 
-// Each node a rule selects is one line.
+// Each node a rule selects holds one line, or several split by <br>.
 QStringList linesAt(const QList<Node> &nodes)
 {
     QStringList lines;
-    for (const Node &node : nodes) {
-        const QString line = TextNormalizer::clean(node.text());
-        if (!line.isEmpty())
-            lines.append(line);
-    }
+    for (const Node &node : nodes)
+        lines += TextNormalizer::splitLines(node.textWithLineBreaksOnly());
     return lines;
 }
 
