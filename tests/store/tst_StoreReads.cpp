@@ -1,8 +1,12 @@
 #include "StoreFixture.h"
 
 #include "Data/CoreData/StoreValues.h"
+#include "Data/CoreData/WorkQueue.h"
 
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 using namespace StoreFixture;
 
@@ -115,6 +119,31 @@ private slots:
         QVERIFY(first->ingredientSectionList[0].list[0].id != second->ingredientSectionList[0].list[0].id);
         QVERIFY(first->instructions[0].id != second->instructions[0].id);
         QCOMPARE(first->instructions[0].text, second->instructions[0].text);
+    }
+
+    void thePictureIsTheFirstByIndexAndUnreadableCategoriesAreLeftOut()
+    {
+        auto service = loadedService();
+        QVERIFY(service);
+        Recipe pictured = recipe(QStringLiteral("Pictured"));
+        pictured.thumbnailData = QByteArray("second");
+        QVERIFY(write(*service, [&](SqliteDatabase &db) {
+            if (auto error = insert(db, {}, {pictured}))
+                return error;
+            // A category as a recipe save leaves it, without a picture, filed with the recipe.
+            return db.exec(QStringLiteral(
+                "INSERT INTO ImageEntity(recipe, kind, image, \"index\") SELECT pk, 'ingredient', 'first', -1 FROM RecipeEntity;"
+                "INSERT INTO CategoryEntity(id, name) VALUES (x'00112233445566778899AABBCCDDEEFF', 'No picture');"
+                "INSERT INTO RecipeCategoryList(recipe, category) SELECT r.pk, c.pk FROM RecipeEntity AS r, CategoryEntity AS c"));
+        }));
+        const auto widget = service->loadRecipe(pictured, RecipeLoadStrategy::widget);
+        QVERIFY(widget);
+        QCOMPARE(widget->thumbnailData, std::optional<QByteArray>(QByteArray("first")));
+        // The thumbnail read asks for the kind "thumbnail".
+        QCOMPARE(service->loadThumbnail(pictured), std::optional<QByteArray>(QByteArray("second")));
+        const auto full = service->loadRecipe(pictured, RecipeLoadStrategy::full);
+        QVERIFY(full);
+        QVERIFY(full->categoryList.isEmpty());
     }
 
     void readsARowWithoutOptionalValues()
@@ -388,6 +417,28 @@ private slots:
         // A deleted object is absent.
         QVERIFY(write(*service, [&](SqliteDatabase &db) { return db.exec(QStringLiteral("DELETE FROM RecipeEntity")); }));
         QCOMPARE(service->loadRecipe(*recipeUri), std::nullopt);
+    }
+
+    void synchronousReadsOnTheMainThreadNeverWaitForTheQueue()
+    {
+        auto service = loadedService();
+        QVERIFY(service);
+        const Recipe borscht = recipe(QStringLiteral("Borscht"));
+        QVERIFY(write(*service, [&](SqliteDatabase &db) { return insert(db, {}, {borscht}); }));
+        // The queue is held until the main thread has had its answer: a main thread that
+        // waited for the queue would never get one.
+        std::atomic<bool> answered = false;
+        std::atomic<bool> released = false;
+        service->queue().async([&] {
+            while (!answered)
+                std::this_thread::yield();
+            released = true;
+        });
+        QCOMPARE(service->loadRecipe(borscht, RecipeLoadStrategy::full)->name, QStringLiteral("Borscht"));
+        QCOMPARE(service->numberOfAllRecipes(), 1);
+        QCOMPARE(service->loadThumbnail(borscht), std::nullopt);
+        answered = true;
+        QVERIFY(QTest::qWaitFor([&] { return released.load(); }));
     }
 
     void aReleasedServiceNeverCompletes()
