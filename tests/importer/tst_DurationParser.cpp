@@ -25,6 +25,7 @@ private slots:
         QTest::newRow("spoken") << "1 hr 15 mins" << 4500;
         QTest::newRow("spoken German") << "1 Std. 10 Min." << 4200;
         QTest::newRow("compact") << "2h30" << 9000;
+        QTest::newRow("labelled") << "Prep time = 10 mins" << 600;
         QTest::newRow("years") << "P1Y" << -1;
         QTest::newRow("absurd") << "PT99999H" << -1;
         QTest::newRow("empty") << "" << -1;

@@ -32,6 +32,15 @@ void cleanIngredients(RecipeDraft &draft)
     draft.ingredientGroups = groups;
 }
 
+// "STEP 1 | Heat the oven": the number a page writes before a step's text.
+QString withoutStepNumber(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^(?:step|schritt|[ée]tape|paso|passo|stap|krok|steg|trin|lépés)?\\s*\\d{1,2}\\s*[|:]\\s+"),
+        QRegularExpression::CaseInsensitiveOption);
+    return QString(text).remove(number);
+}
+
 // "Step 2" or "3." standing alone: cards number their steps in markup of its
 // own, and the app numbers steps itself.
 bool isBareStepLabel(const QString &text)
@@ -46,7 +55,7 @@ void cleanSteps(RecipeDraft &draft, const QUrl &pageUrl)
 {
     QList<RecipeDraft::Step> steps;
     for (const RecipeDraft::Step &step : std::as_const(draft.steps)) {
-        const QString text = withoutBullet(TextNormalizer::clean(step.text));
+        const QString text = withoutStepNumber(withoutBullet(TextNormalizer::clean(step.text)));
         if (text.isEmpty() || isBareStepLabel(text))
             continue;
         const QUrl image = DraftNormalizer::resolvedWebUrl(pageUrl, step.imageUrl);
@@ -54,6 +63,10 @@ void cleanSteps(RecipeDraft &draft, const QUrl &pageUrl)
         for (const QString &part : parts)
             steps.append({part, step.isSection, image.isEmpty() ? QString() : image.toString()});
     }
+    // One heading over every step groups nothing ("Method", "Preparation").
+    if (!steps.isEmpty() && steps.first().isSection
+        && std::count_if(steps.cbegin(), steps.cend(), [](const auto &step) { return step.isSection; }) == 1)
+        steps.removeFirst();
     draft.steps = steps;
 }
 

@@ -91,7 +91,10 @@ std::optional<int> seconds(const QString &raw)
     const QString text = raw.trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    if (text.startsWith(u'P') || text.startsWith(u'p'))
+    // "P" then a digit or "T" opens an ISO duration; "Prep: 5 mins" does not.
+    const bool iso = text.size() > 1 && (text[0] == u'P' || text[0] == u'p')
+        && (text[1].isDigit() || text[1] == u'T' || text[1] == u't');
+    if (iso)
         return iso8601(text);
     bool isNumber = false;
     const double minutes = text.toDouble(&isNumber);

@@ -67,13 +67,14 @@ QString stripTags(const QString &text)
     // Only "<" followed by a letter, "/" or "!" opens markup, so "1 < 2" survives.
     static const QRegularExpression tag(QStringLiteral("<(?:[a-zA-Z/!][^<>]*)>"));
     static const QRegularExpression blockTag(
-        QStringLiteral("<\\s*(?:br|/p|/li|/div|/h[1-6])\\b[^<>]*>"),
+        QStringLiteral("<\\s*/?\\s*(?:br|p|li|div|h[1-6]|ul|ol|tr|td|section|article|blockquote)\\b[^<>]*>"),
         QRegularExpression::CaseInsensitiveOption);
     if (!text.contains(u'<'))
         return text;
     QString out = text;
+    // Block markup separates words; inline markup ("<b>ketchup</b>,") does not.
     out.replace(blockTag, QStringLiteral("\n"));
-    out.replace(tag, QStringLiteral(" "));
+    out.replace(tag, QString());
     return out;
 }
 
