@@ -80,7 +80,8 @@ void EventsTest::observerStopsWhenDeactivatedOrGone()
 {
     const QString name = QStringLiteral("Test.stop");
     int calls = 0;
-    auto observer = std::make_unique<NotificationObserver>(name, nullptr, nullptr, [&](const Notification &) { ++calls; });
+    auto observer =
+        std::make_unique<NotificationObserver>(name, nullptr, nullptr, [&](const Notification &) { ++calls; });
     NotificationObserver second(name, nullptr, nullptr, [&](const Notification &) { calls += 10; });
     NotificationCenter::defaultCenter().post({name, nullptr, {}});
     QCOMPARE(calls, 11);

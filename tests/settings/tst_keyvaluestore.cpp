@@ -39,7 +39,8 @@ void KeyValueStoreTest::valuesSurviveTheFile_data()
     QTest::newRow("int becomes integer") << QVariant(42) << QVariant(qint64(42));
     QTest::newRow("whole double stays double") << QVariant(2.0) << QVariant(2.0);
     QTest::newRow("double") << QVariant(0.1) << QVariant(0.1);
-    QTest::newRow("text") << QVariant(QStringLiteral("Crème brûlée \"50%\"")) << QVariant(QStringLiteral("Crème brûlée \"50%\""));
+    QTest::newRow("text") << QVariant(QStringLiteral("Crème brûlée \"50%\""))
+                          << QVariant(QStringLiteral("Crème brûlée \"50%\""));
     QTest::newRow("date") << QVariant(date) << QVariant(date);
     QTest::newRow("date before 2001") << QVariant(QDateTime(QDate(1999, 12, 31), QTime(23, 0), QTimeZone::utc()))
                                       << QVariant(QDateTime(QDate(1999, 12, 31), QTime(23, 0), QTimeZone::utc()));
@@ -168,8 +169,9 @@ void KeyValueStoreTest::twoProcessesLoseNoKey()
         expectedExternal.insert(theirs + QString::number(i));
     QTRY_COMPARE_WITH_TIMEOUT(seenExternally, expectedExternal, 10000);
 
-    KeyValueFileStore fresh(kind == QLatin1String("cloud") ? UbiquitousKeyValueStore::defaultFilePath()
-                                                           : UserDefaults::filePathForSuite(QStringLiteral("group.dev.tolmerin.share")));
+    KeyValueFileStore fresh(kind == QLatin1String("cloud")
+                                ? UbiquitousKeyValueStore::defaultFilePath()
+                                : UserDefaults::filePathForSuite(QStringLiteral("group.dev.tolmerin.share")));
     for (int i = 0; i < count; ++i) {
         QCOMPARE(store.integer(theirs + QString::number(i)), std::optional<qint64>(i));
         QCOMPARE(fresh.integer(mine + QString::number(i)), std::optional<qint64>(i));

@@ -140,7 +140,8 @@ void UserDefaultTest::modelRecordIsStoredAsItsCodedForm()
 {
     UserDefault<Sort> sort(Sort(Sort::Kind::name, true), QStringLiteral("Test.sort"), store());
     sort.setValue(Sort(Sort::Kind::openCount, false));
-    QCOMPARE(store().data(QStringLiteral("Test.sort")), std::optional<QByteArray>(R"({"kind":"open_count","ascending":false})"));
+    QCOMPARE(store().data(QStringLiteral("Test.sort")),
+             std::optional<QByteArray>(R"({"kind":"open_count","ascending":false})"));
 }
 
 void UserDefaultTest::writingNothingRemovesTheKey()

@@ -229,7 +229,8 @@ void UtilitiesTest::sortedByKey()
     QFETCH(bool, ascending);
     QFETCH(QStringList, expected);
     const QList<Dish> dishes{{"soup", 30}, {"Soup", 30}, {"bread", 90}, {"salad", 10}};
-    const QList<Dish> result = byName ? sorted(dishes, &Dish::name, ascending) : sorted(dishes, &Dish::minutes, ascending);
+    const QList<Dish> result =
+        byName ? sorted(dishes, &Dish::name, ascending) : sorted(dishes, &Dish::minutes, ascending);
     QStringList names;
     for (const Dish &dish : result)
         names.append(dish.name);

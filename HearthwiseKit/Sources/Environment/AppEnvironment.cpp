@@ -50,7 +50,9 @@ AppEnvironment::Configuration AppEnvironment::configurationFrom(const QString &e
     if (!environmentValue.isEmpty()) {
         if (const std::optional<Configuration> chosen = Configuration::fromRawValue(environmentValue))
             return *chosen;
-        ProgramLoggers::kit().error(QStringLiteral("Unknown SAVORO_CONFIGURATION %1 ignored").arg(environmentValue).toStdString(), Scrivano::Category::general);
+        ProgramLoggers::kit().error(
+            QStringLiteral("Unknown SAVORO_CONFIGURATION %1 ignored").arg(environmentValue).toStdString(),
+            Scrivano::Category::general);
     }
     if (const std::optional<Configuration> built = Configuration::fromRawValue(buildValue))
         return *built;
@@ -73,7 +75,10 @@ qint64 AppEnvironment::currentBuild()
 {
     if (const std::optional<qint64> build = parseBuildNumber(QStringLiteral(SAVORO_BUILD_NUMBER)))
         return *build;
-    ProgramLoggers::kit().error(QStringLiteral("Build number %1 is not a decimal integer").arg(QStringLiteral(SAVORO_BUILD_NUMBER)).toStdString(), Scrivano::Category::general);
+    ProgramLoggers::kit().error(QStringLiteral("Build number %1 is not a decimal integer")
+                                    .arg(QStringLiteral(SAVORO_BUILD_NUMBER))
+                                    .toStdString(),
+                                Scrivano::Category::general);
     return 0;
 }
 

@@ -40,9 +40,10 @@ void AttributionGateway::record(const QString &call, const QString &userIdentifi
     QDir().mkpath(QFileInfo(m_recordFilePath).absolutePath());
     QFile file(m_recordFilePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        ProgramLoggers::kit().error(
-            QStringLiteral("Cannot record attribution call in %1: %2").arg(m_recordFilePath, file.errorString()).toStdString(),
-            Scrivano::Category::general);
+        ProgramLoggers::kit().error(QStringLiteral("Cannot record attribution call in %1: %2")
+                                        .arg(m_recordFilePath, file.errorString())
+                                        .toStdString(),
+                                    Scrivano::Category::general);
         return;
     }
     file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');

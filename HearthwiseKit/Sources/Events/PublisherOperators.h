@@ -51,10 +51,11 @@ Publisher<std::pair<A, B>> withLatestFrom(const Publisher<A> &source, const Publ
     auto relay = std::make_shared<SignalRelay>();
     auto latest = std::make_shared<std::optional<B>>();
     other.subscribe(relay.get(), [latest](const B &value) { *latest = value; });
-    QObject::connect(source.relay().get(), &SignalRelay::sent, relay.get(), [relay = relay.get(), latest](const QVariant &value) {
-        if (*latest)
-            relay->send(QVariant::fromValue(std::pair<A, B>(Publisher<A>::unpack(value), **latest)));
-    });
+    QObject::connect(source.relay().get(), &SignalRelay::sent, relay.get(),
+                     [relay = relay.get(), latest](const QVariant &value) {
+                         if (*latest)
+                             relay->send(QVariant::fromValue(std::pair<A, B>(Publisher<A>::unpack(value), **latest)));
+                     });
     return Publisher<std::pair<A, B>>(relay);
 }
 

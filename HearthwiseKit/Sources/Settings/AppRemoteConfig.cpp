@@ -32,7 +32,8 @@ void AppRemoteConfig::fetch(Completion completion)
     auto *timer = new QTimer(this);
     timer->setSingleShot(true);
     pending->timer = timer;
-    connect(timer, &QTimer::timeout, this, [this, pending] { finish(*pending, FetchError{QStringLiteral("Timeout")}); });
+    connect(timer, &QTimer::timeout, this,
+            [this, pending] { finish(*pending, FetchError{QStringLiteral("Timeout")}); });
     timer->start(m_timeout);
 
     const QPointer<AppRemoteConfig> self(this);

@@ -16,14 +16,18 @@ FileLock::FileLock(const QString &lockFilePath)
     m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd < 0) {
         ProgramLoggers::kit().error(QStringLiteral("Cannot open lock file %1: %2")
-                                 .arg(lockFilePath, QString::fromLocal8Bit(std::strerror(errno))).toStdString(), Scrivano::Category::general);
+                                        .arg(lockFilePath, QString::fromLocal8Bit(std::strerror(errno)))
+                                        .toStdString(),
+                                    Scrivano::Category::general);
         return;
     }
     while (::flock(m_fd, LOCK_EX) != 0) {
         if (errno == EINTR)
             continue;
         ProgramLoggers::kit().error(QStringLiteral("Cannot lock %1: %2")
-                                 .arg(lockFilePath, QString::fromLocal8Bit(std::strerror(errno))).toStdString(), Scrivano::Category::general);
+                                        .arg(lockFilePath, QString::fromLocal8Bit(std::strerror(errno)))
+                                        .toStdString(),
+                                    Scrivano::Category::general);
         ::close(m_fd);
         m_fd = -1;
         return;

@@ -19,7 +19,9 @@ KeyValueFileStore::KeyValueFileStore(const QString &filePath, QObject *parent)
     : KeyValueStore(parent), m_filePath(QDir::cleanPath(filePath))
 {
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-        ProgramLoggers::kit().error(QStringLiteral("Cannot create the folder of %1; settings stay in memory").arg(m_filePath).toStdString(), Scrivano::Category::general);
+        ProgramLoggers::kit().error(
+            QStringLiteral("Cannot create the folder of %1; settings stay in memory").arg(m_filePath).toStdString(),
+            Scrivano::Category::general);
     // Change notices come from the main thread's event loop, whichever thread made
     // the store first.
     QCoreApplication *app = QCoreApplication::instance();
@@ -79,7 +81,9 @@ bool KeyValueFileStore::setValue(const QString &key, const QVariant &value)
     const std::optional<QVariant> stored = KeyValueFileFormat::normalized(value);
     if (!stored) {
         ProgramLoggers::kit().error(QStringLiteral("Cannot store a value of type %1 under %2")
-                                 .arg(QString::fromLatin1(value.typeName()), key).toStdString(), Scrivano::Category::general);
+                                        .arg(QString::fromLatin1(value.typeName()), key)
+                                        .toStdString(),
+                                    Scrivano::Category::general);
         return false;
     }
     change(key, stored);
@@ -145,7 +149,9 @@ QStringList KeyValueFileStore::loadFromDiskLocked() const
             signature = {};
         }
     } else if (file.exists()) {
-        ProgramLoggers::kit().error(QStringLiteral("Cannot read %1: %2").arg(m_filePath, file.errorString()).toStdString(), Scrivano::Category::general);
+        ProgramLoggers::kit().error(
+            QStringLiteral("Cannot read %1: %2").arg(m_filePath, file.errorString()).toStdString(),
+            Scrivano::Category::general);
         return {};
     }
 
@@ -182,12 +188,16 @@ bool KeyValueFileStore::writeLocked()
 {
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        ProgramLoggers::kit().error(QStringLiteral("Cannot write %1: %2").arg(m_filePath, file.errorString()).toStdString(), Scrivano::Category::general);
+        ProgramLoggers::kit().error(
+            QStringLiteral("Cannot write %1: %2").arg(m_filePath, file.errorString()).toStdString(),
+            Scrivano::Category::general);
         return false;
     }
     file.write(KeyValueFileFormat::encode(m_values));
     if (!file.commit()) {
-        ProgramLoggers::kit().error(QStringLiteral("Cannot write %1: %2").arg(m_filePath, file.errorString()).toStdString(), Scrivano::Category::general);
+        ProgramLoggers::kit().error(
+            QStringLiteral("Cannot write %1: %2").arg(m_filePath, file.errorString()).toStdString(),
+            Scrivano::Category::general);
         return false;
     }
     QFile::setPermissions(m_filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

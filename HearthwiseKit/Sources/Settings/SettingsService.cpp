@@ -26,7 +26,8 @@ SettingsService::FeedURLList SettingsService::defaultDiscoverFeedURLList()
             ProgramLoggers::kit().critical("The built-in Discover feeds are missing", Scrivano::Category::general);
             return FeedURLList();
         }
-        return SettingValue<FeedURLList>::read(QJsonDocument::fromJson(file.readAll()).object()).value_or(FeedURLList());
+        return SettingValue<FeedURLList>::read(QJsonDocument::fromJson(file.readAll()).object())
+            .value_or(FeedURLList());
     }();
     return defaults;
 }

@@ -21,7 +21,9 @@ KeyValueStore *asCloudStore(KeyValueStore &store)
 
 void logEncodingFailure(const QString &key)
 {
-    ProgramLoggers::kit().error(QStringLiteral("Cannot encode the value of %1; the key is removed").arg(key).toStdString(), Scrivano::Category::general);
+    ProgramLoggers::kit().error(
+        QStringLiteral("Cannot encode the value of %1; the key is removed").arg(key).toStdString(),
+        Scrivano::Category::general);
 }
 
 } // namespace UserDefaultDetail

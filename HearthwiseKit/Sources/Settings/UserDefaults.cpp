@@ -22,7 +22,9 @@ QString safeFileName(const QString &name)
 {
     if (isPlainFileName(name))
         return name;
-    ProgramLoggers::kit().error(QStringLiteral("Defaults name %1 is not a plain file name; using its hash").arg(name).toStdString(), Scrivano::Category::general);
+    ProgramLoggers::kit().error(
+        QStringLiteral("Defaults name %1 is not a plain file name; using its hash").arg(name).toStdString(),
+        Scrivano::Category::general);
     return QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
