@@ -231,11 +231,36 @@ ApplicationWindow {
                     Text { text: "centred content"; font: Theme.body; color: Theme.label }
                 }
             }
+            Heading { text: "Web view" }
+            WebPage { id: samplePage }
+            WebView {
+                id: sampleView
+                Layout.fillWidth: true
+                Layout.preferredHeight: 110
+                page: samplePage
+
+                function css(color) {
+                    return "rgb(" + Math.round(color.r * 255) + "," + Math.round(color.g * 255) + ","
+                        + Math.round(color.b * 255) + ")"
+                }
+                function show() {
+                    samplePage.loadHtml("<body style='font-family: sans-serif; margin: 12px; background: "
+                        + css(Theme.secondarySystemGroupedBackground) + "; color: " + css(Theme.label) + "'>"
+                        + "<h3 style='margin: 0 0 6px'>Tomato soup 🍅</h3>"
+                        + "<p style='margin: 0'>Our own HTML, shown with JavaScript off.</p></body>")
+                }
+                Component.onCompleted: show()
+                Connections {
+                    target: Theme
+                    function onAppearanceChanged() { sampleView.show() }
+                }
+            }
             Heading { text: "Appearance" }
             Switch {
                 text: "Dark"
                 checked: Theme.dark
                 onToggled: Theme.dark = checked
+                palette.windowText: Theme.label
             }
         }
     }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Web/WebEngineStartup.h"
+
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QTest>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -42,3 +46,14 @@ private:
     QPointer<QQuickWindow> m_window;
     QString m_errors;
 };
+
+// A test main for scenes that hold web views: the engine must be prepared
+// before the application object exists.
+#define SAVORO_WEB_TEST_MAIN(TestClass)                                                            \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        WebEngineStartup::prepare();                                                               \
+        QGuiApplication app(argc, argv);                                                           \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -62,5 +62,5 @@ void tst_Gallery::colourEmojiFontIsInstalled()
              "fonts-noto-color-emoji is missing: emoji would show as boxes");
 }
 
-QTEST_MAIN(tst_Gallery)
+SAVORO_WEB_TEST_MAIN(tst_Gallery)
 #include "tst_Gallery.moc"

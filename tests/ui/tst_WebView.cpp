@@ -1,10 +1,8 @@
 // A web page owned by a model and shown by a WebView: what the page does with no
 // view, and a real engine loading an HTML string and handing back its outer HTML.
 #include "QmlScene.h"
-#include "Web/WebEngineStartup.h"
 #include "Web/WebPage.h"
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,7 +17,24 @@ private slots:
     void aViewThatAttachesGetsWhatThePageHolds();
     void outerHtmlWithoutAViewFails();
     void engineLoadsHtmlAndReadsItBack();
+    void scriptsRunOnlyWhereThePageAllowsThem_data();
+    void scriptsRunOnlyWhereThePageAllowsThem();
 };
+
+namespace {
+
+const QByteArray hostedPage = R"(
+import QtQuick
+import HearthwiseUI
+Item {
+    width: 400; height: 300
+    property alias page: page
+    WebPage { id: page }
+    WebView { anchors.fill: parent; page: page }
+}
+)";
+
+} // namespace
 
 void tst_WebView::onlyWebPagesAreLoaded_data()
 {
@@ -84,17 +99,7 @@ void tst_WebView::outerHtmlWithoutAViewFails()
 void tst_WebView::engineLoadsHtmlAndReadsItBack()
 {
     QmlScene scene;
-    QVERIFY2(scene.load(R"(
-import QtQuick
-import HearthwiseUI
-Item {
-    width: 400; height: 300
-    property alias page: page
-    WebPage { id: page }
-    WebView { anchors.fill: parent; page: page }
-}
-)"),
-             qPrintable(scene.errors()));
+    QVERIFY2(scene.load(hostedPage), qPrintable(scene.errors()));
     auto *page = scene.root()->property("page").value<WebPage *>();
     QVERIFY(page);
     QVERIFY(page->isHosted());
@@ -118,12 +123,36 @@ Item {
     QVERIFY2(html.contains(QStringLiteral("<h1 id=\"name\">Tomato soup</h1>")), qPrintable(html));
 }
 
-int main(int argc, char *argv[])
+void tst_WebView::scriptsRunOnlyWhereThePageAllowsThem_data()
 {
-    WebEngineStartup::prepare();
-    QGuiApplication app(argc, argv);
-    tst_WebView test;
-    return QTest::qExec(&test, argc, argv);
+    QTest::addColumn<bool>("javaScriptEnabled");
+    QTest::addColumn<QString>("expectedTitle");
+
+    // Our own HTML (exports, the share preview) is shown with scripts off.
+    QTest::newRow("off by default") << false << QStringLiteral("still");
+    QTest::newRow("allowed by the page") << true << QStringLiteral("ran");
 }
+
+void tst_WebView::scriptsRunOnlyWhereThePageAllowsThem()
+{
+    QFETCH(bool, javaScriptEnabled);
+    QFETCH(QString, expectedTitle);
+
+    QmlScene scene;
+    QVERIFY2(scene.load(hostedPage), qPrintable(scene.errors()));
+    auto *page = scene.root()->property("page").value<WebPage *>();
+    QVERIFY(page);
+    QVERIFY(!page->javaScriptEnabled());
+    page->setJavaScriptEnabled(javaScriptEnabled);
+
+    QSignalSpy finished(page, &WebPage::loadFinished);
+    page->loadHtml(QStringLiteral("<html><head><title>still</title></head>"
+                                  "<body><script>document.title = 'ran'</script></body></html>"));
+    if (!finished.wait(30000))
+        QSKIP("Qt WebEngine did not start here (no render process within 30 s)");
+    QTRY_COMPARE(page->title(), expectedTitle);
+}
+
+SAVORO_WEB_TEST_MAIN(tst_WebView)
 
 #include "tst_WebView.moc"
