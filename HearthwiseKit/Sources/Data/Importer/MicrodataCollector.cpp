@@ -98,8 +98,10 @@ void appendSteps(const Properties &properties, RecipeDraft &draft)
         if (element.hasAttribute("itemscope") && isOfType(element, QLatin1String("HowToSection"))) {
             const Properties section = propertiesOf(element);
             draft.steps.append({firstValue(section, QLatin1String("name")), true, {}});
-            for (const Node &step : elementsOf(section, QLatin1String("itemListElement")))
-                draft.steps.append({scopedValue(step, QLatin1String("text")), false, {}});
+            for (const Node &step : elementsOf(section, QLatin1String("itemListElement"))) {
+                for (const QString &line : TextNormalizer::splitLines(scopedValue(step, QLatin1String("text"))))
+                    draft.steps.append({line, false, {}});
+            }
             continue;
         }
         for (const QString &line : TextNormalizer::splitLines(scopedValue(element, QLatin1String("text"))))

@@ -73,8 +73,12 @@ RecipeDraft collect(const HtmlDocument &document, const SiteRules::Rule &rule)
             draft.ingredientGroups.append({QString(), lines});
     }
     if (!rule.steps.isEmpty()) {
-        for (const QString &line : linesAt(document.select(rule.steps)))
-            draft.steps.append({line, false, {}});
+        const QList<Node> headings = rule.stepSections.isEmpty() ? QList<Node>() : document.select(rule.stepSections);
+        const QString both = rule.stepSections.isEmpty() ? rule.steps : rule.steps + QStringLiteral(" | ") + rule.stepSections;
+        for (const Node &node : document.select(both)) {
+            for (const QString &line : linesAt({node}))
+                draft.steps.append({line, headings.contains(node), {}});
+        }
     }
     const QString image = firstText(document, rule.image);
     if (!image.isEmpty())

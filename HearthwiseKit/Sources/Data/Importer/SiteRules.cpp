@@ -18,6 +18,7 @@ SiteRules::Rule ruleFrom(const QJsonObject &object)
     rule.groupTitle = field("groupTitle");
     rule.groupItems = field("groupItems");
     rule.steps = field("steps");
+    rule.stepSections = field("stepSections");
     rule.yield = field("yield");
     rule.preparationTime = field("preparationTime");
     rule.cookingTime = field("cookingTime");

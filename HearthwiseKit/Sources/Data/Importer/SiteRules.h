@@ -24,6 +24,8 @@ public:
         QString groupTitle;
         QString groupItems;
         QString steps;
+        // Headings among the steps (read in page order with `steps`).
+        QString stepSections;
         QString yield;
         QString preparationTime;
         QString cookingTime;
