@@ -139,8 +139,14 @@ private slots:
         QVERIFY(parsed);
         CoreDataService service(*parsed);
         QSignalSpy loaded(&service, &CoreDataService::persistentContainerDidChange);
+        int posted = 0;
+        QObject receiver;
+        CoreDataService::Events::persistentContainerDidChange().publisher().subscribe(&receiver, [&] { ++posted; });
         service.setupNewPersistentContainer(true, true);
         QVERIFY(loaded.wait());
+        QCOMPARE(posted, 1);
+        QCOMPARE(CoreDataService::Events::persistentContainerDidChange().rawValue(),
+            QStringLiteral("CoreDataService.persistentContainerDidChange"));
         QCOMPARE(service.withCloud(), std::optional<bool>(mirrors));
         QCOMPARE(service.persistentContainer()->isCloudKitMirroringEnabled(), mirrors);
         QCOMPARE(service.persistentContainer()->targetIdentifier(), std::optional<QString>(target));

@@ -45,6 +45,12 @@ struct CoreDataService::QueueState
     std::atomic<bool> alive{true};
 };
 
+const Event<void> &CoreDataService::Events::persistentContainerDidChange()
+{
+    static const Event<void> event(QStringLiteral("CoreDataService.persistentContainerDidChange"));
+    return event;
+}
+
 CoreDataService::CoreDataService(AppTarget target, QObject *parent)
     : QObject(parent)
     , m_target(target)
@@ -107,6 +113,7 @@ void CoreDataService::adoptContainer(std::shared_ptr<PersistentContainer> contai
     }
     m_dataVersion = m_container->viewContext()->database().dataVersion();
     emit persistentContainerDidChange();
+    Events::persistentContainerDidChange().post();
 }
 
 void CoreDataService::checkForStoreChange()

@@ -5,6 +5,7 @@
 #include "RecipeLoadStrategy.h"
 #include "SqliteError.h"
 
+#include "Events/Event.h"
 #include "Model/FetchRequest.h"
 #include "Model/Recipe.h"
 #include "Model/RecipeCategory.h"
@@ -37,6 +38,13 @@ class CoreDataService : public QObject
     Q_OBJECT
 
 public:
+    // The events of the store, one per process.
+    struct Events
+    {
+        // Posted each time a container has been loaded and the read context set.
+        static const Event<void> &persistentContainerDidChange();
+    };
+
     enum class CloudSyncState { noNetwork, accountNotAvailable, error, notSyncing, notStarted, inProgress, succeeded, unknown };
     Q_ENUM(CloudSyncState)
 
@@ -88,6 +96,7 @@ public:
         SqliteDatabase &database);
 
 signals:
+    // This service's container was loaded (also posted as Events::persistentContainerDidChange).
     void persistentContainerDidChange();
     void persistentContainerDidFail();
     // After a commit by any connection of any program, on the main thread.
