@@ -3,10 +3,13 @@
 #include "Clock.h"
 #include "ClockAlarm.h"
 #include "Ticker.h"
-#include "TimerCoding.h"
+
+#include "Coding/ReferenceDate.h"
+#include "Coding/UuidText.h"
 
 #include <QMetaEnum>
 #include <QMetaMethod>
+#include <QtNumeric>
 
 #include <algorithm>
 
@@ -195,34 +198,34 @@ QDateTime CookingTimer::now() const
 QJsonObject CookingTimer::toJson() const
 {
     return {
-        {QStringLiteral("id"), TimerCoding::uuidText(m_id)},
-        {QStringLiteral("recipeID"), TimerCoding::uuidText(m_recipeID)},
+        {QStringLiteral("id"), UuidText::toText(m_id)},
+        {QStringLiteral("recipeID"), UuidText::toText(m_recipeID)},
         {QStringLiteral("recipeName"), m_recipeName},
         {QStringLiteral("step"), m_step},
         {QStringLiteral("cookingInterval"), m_cookingInterval.toJson()},
         {QStringLiteral("timeInterval"), timeInterval()},
-        {QStringLiteral("endDate"), TimerCoding::referenceSeconds(m_endDate)},
+        {QStringLiteral("endDate"), ReferenceDate::toSeconds(m_endDate)},
         {QStringLiteral("state"), stateName(m_state)},
     };
 }
 
 std::unique_ptr<CookingTimer> CookingTimer::fromJson(const QJsonObject &object)
 {
-    const QUuid id = TimerCoding::parseUuid(object.value(QStringLiteral("id")).toString());
-    const QUuid recipeID = TimerCoding::parseUuid(object.value(QStringLiteral("recipeID")).toString());
+    const auto id = UuidText::fromText(object.value(QStringLiteral("id")).toString());
+    const auto recipeID = UuidText::fromText(object.value(QStringLiteral("recipeID")).toString());
     const QJsonValue recipeName = object.value(QStringLiteral("recipeName"));
     const QJsonValue step = object.value(QStringLiteral("step"));
     const auto interval = CookingInterval::fromJson(object.value(QStringLiteral("cookingInterval")).toObject());
     const QJsonValue remaining = object.value(QStringLiteral("timeInterval"));
-    const QJsonValue endDate = object.value(QStringLiteral("endDate"));
+    const auto endDate = ReferenceDate::fromSeconds(object.value(QStringLiteral("endDate")).toDouble(qQNaN()));
     const auto state = stateFromName(object.value(QStringLiteral("state")).toString());
-    if (id.isNull() || recipeID.isNull() || !recipeName.isString() || !step.isDouble() || !interval
-        || !remaining.isDouble() || !endDate.isDouble() || !state)
+    if (!id || !recipeID || !recipeName.isString() || !step.isDouble() || !interval
+        || !remaining.isDouble() || !endDate || !state)
         return nullptr;
-    std::unique_ptr<CookingTimer> timer(new CookingTimer(id, recipeID, recipeName.toString(), step.toInt(),
+    std::unique_ptr<CookingTimer> timer(new CookingTimer(*id, *recipeID, recipeName.toString(), step.toInt(),
                                                          *interval, remaining.toDouble(), nullptr));
     timer->m_restored = true;
     timer->m_state = *state;
-    timer->m_endDate = TimerCoding::dateFromReferenceSeconds(endDate.toDouble());
+    timer->m_endDate = *endDate;
     return timer;
 }
