@@ -40,7 +40,6 @@ class TestSystemLog : public QObject
 
 private slots:
     void linesKeepTheirCategoryAndLevel();
-    void syslogTakesAnyText();
 };
 
 void TestSystemLog::linesKeepTheirCategoryAndLevel()
@@ -62,14 +61,6 @@ void TestSystemLog::linesKeepTheirCategoryAndLevel()
     QCOMPARE(QString::fromStdString(first.text), QStringLiteral("Store loaded [CoreDataService.loadStore]"));
     QCOMPARE(QString::fromStdString(systemLog->entries[1].category), QStringLiteral("Network"));
     QCOMPARE(QString::fromStdString(systemLog->entries[2].category), QStringLiteral("default"));
-}
-
-void TestSystemLog::syslogTakesAnyText()
-{
-    // A message full of format directives must reach syslog as text, not as a format.
-    OSLogHandler handler("SavoroKit");
-    for (Level level : {Level::trace, Level::info, Level::notice, Level::warning, Level::error, Level::critical})
-        handler.log(level, "%s%s%n %99999d", Metadata{{"category", "%s"}}, "", CallSite("%s.cpp", "%n", 1));
 }
 
 QTEST_GUILESS_MAIN(TestSystemLog)

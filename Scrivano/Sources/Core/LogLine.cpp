@@ -12,9 +12,18 @@ std::string timestamp(std::time_t when)
     return std::string(buffer, length);
 }
 
-std::string timestamp()
+std::string_view timestamp()
 {
-    return timestamp(std::time(nullptr));
+    // Lines come in bursts within one second; formatting the local time is the costly
+    // part, so each thread keeps the text of the second it saw last.
+    thread_local std::time_t second = -1;
+    thread_local std::string text;
+    const std::time_t now = std::time(nullptr);
+    if (now != second) {
+        text = timestamp(now);
+        second = now;
+    }
+    return text;
 }
 
 std::string_view fileBaseName(std::string_view path)
@@ -70,11 +79,23 @@ std::size_t sequenceLength(std::string_view text, std::size_t at)
 
 } // namespace
 
-std::string validUtf8(std::string text)
+// Length of the leading part of `text` that is well-formed UTF-8.
+std::size_t validPrefix(std::string_view text)
 {
     std::size_t at = 0;
-    while (at < text.size() && sequenceLength(text, at) > 0)
-        at += sequenceLength(text, at);
+    for (std::size_t length; at < text.size() && (length = sequenceLength(text, at)) > 0;)
+        at += length;
+    return at;
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    return validPrefix(text) == text.size();
+}
+
+std::string validUtf8(std::string text)
+{
+    std::size_t at = validPrefix(text);
     if (at == text.size())
         return text;
     std::string result = text.substr(0, at);
@@ -91,17 +112,23 @@ std::string validUtf8(std::string text)
     return result;
 }
 
-std::string text(std::string_view timestamp, std::string_view subsystem, Level level,
-                 std::string_view message, std::string_view category, const CallSite &site)
+void appendText(std::string &line, std::string_view timestamp, std::string_view subsystem, Level level,
+                std::string_view message, std::string_view category, const CallSite &site)
 {
     const std::string_view label = levelLabel(level);
     const std::string_view file = fileBaseName(site.file);
-    std::string line;
-    line.reserve(timestamp.size() + subsystem.size() + category.size() + label.size() + message.size()
-                 + file.size() + site.function.size() + 16);
+    line.reserve(line.size() + timestamp.size() + subsystem.size() + category.size() + label.size()
+                 + message.size() + file.size() + site.function.size() + 16);
     line.append(timestamp).append(" [").append(subsystem).append("] [").append(category);
     line.append("] <").append(label).append("> ").append(message);
     line.append(" [").append(file).append(".").append(site.function).append("]");
+}
+
+std::string text(std::string_view timestamp, std::string_view subsystem, Level level,
+                 std::string_view message, std::string_view category, const CallSite &site)
+{
+    std::string line;
+    appendText(line, timestamp, subsystem, level, message, category, site);
     return line;
 }
 

@@ -18,7 +18,9 @@ namespace LogLine {
 
 // Local time as "YYYY-MM-DD HH:MM:SS"; "<unknown>" when the local time cannot be computed.
 std::string timestamp(std::time_t when);
-std::string timestamp();
+// The timestamp of now, kept per thread for the second it stands for; the text stays
+// valid until the same thread asks again.
+std::string_view timestamp();
 
 // The last path component without its extension: ".../CoreDataService.cpp" gives
 // "CoreDataService".
@@ -30,9 +32,13 @@ std::string categoryText(const std::optional<Metadata> &metadata);
 // The text with every byte sequence that is not UTF-8 replaced by U+FFFD, so that a
 // stray byte from outside costs one character, not the line.
 std::string validUtf8(std::string text);
+bool isValidUtf8(std::string_view text);
 
 std::string text(std::string_view timestamp, std::string_view subsystem, Level level,
                  std::string_view message, std::string_view category, const CallSite &site);
+// The same line appended to `line`, for writers that reuse one buffer.
+void appendText(std::string &line, std::string_view timestamp, std::string_view subsystem, Level level,
+                std::string_view message, std::string_view category, const CallSite &site);
 
 } // namespace LogLine
 } // namespace Scrivano

@@ -1,5 +1,6 @@
 #include "CrashReporting/FileCrashReporter.h"
 
+#include "Core/LogLine.h"
 #include "Files/PosixFile.h"
 
 #include <cerrno>
@@ -65,26 +66,48 @@ void cutBack(int descriptor, std::uintmax_t maxBytes)
         PosixFile::writeAll(descriptor, std::string_view(content).substr(start));
 }
 
+std::string jsonEntry(std::string_view breadcrumb, const Error *error)
+{
+    if (!error)
+        return "{\"breadcrumb\":" + jsonString(breadcrumb) + "}\n";
+    std::string userInfo;
+    for (const auto &[key, value] : error->userInfo)
+        userInfo += (userInfo.empty() ? "" : ",") + jsonString(key) + ":" + jsonString(value.description());
+    return "{\"nonFatal\":{\"domain\":" + jsonString(error->domain) + ",\"code\":" + std::to_string(error->code)
+           + ",\"userInfo\":{" + userInfo + "}}}\n";
+}
+
 } // namespace
 
 FileCrashReporter::FileCrashReporter(std::filesystem::path file, std::uintmax_t maxBytes)
-    : m_file(std::move(file)), m_maxBytes(maxBytes), m_queue("CrashReporter")
+    : m_file(std::move(file)), m_maxBytes(maxBytes),
+      m_queue("CrashReporter",
+              [this](const std::vector<Entry> &batch, std::string_view texts) { append(batch, texts); })
 {
 }
 
 void FileCrashReporter::log(const std::string &breadcrumb)
 {
-    m_queue.async([this, entry = "{\"breadcrumb\":" + jsonString(breadcrumb) + "}\n"] { append(entry); });
+    // Turned into JSON on the queue: the caller's time is the scarce one.
+    m_queue.async([&](auto &texts) {
+        return Entry{Entry::Kind::breadcrumb, texts.store(breadcrumb), nullptr, 0, Level::info, {}, {}, {"", "", 0}};
+    });
+}
+
+void FileCrashReporter::logLine(std::time_t when, std::string_view subsystem, Level level, std::string_view message,
+                                std::string_view category, const CallSite &site)
+{
+    m_queue.async([&](auto &texts) {
+        return Entry{Entry::Kind::line, texts.store(message), nullptr, when, level,
+                     texts.store(subsystem), texts.store(category), site};
+    });
 }
 
 void FileCrashReporter::record(const Error &error)
 {
-    std::string userInfo;
-    for (const auto &[key, value] : error.userInfo)
-        userInfo += (userInfo.empty() ? "" : ",") + jsonString(key) + ":" + jsonString(value.description());
-    std::string entry = "{\"nonFatal\":{\"domain\":" + jsonString(error.domain)
-                        + ",\"code\":" + std::to_string(error.code) + ",\"userInfo\":{" + userInfo + "}}}\n";
-    m_queue.async([this, entry = std::move(entry)] { append(entry); });
+    m_queue.async([&](auto &) {
+        return Entry{Entry::Kind::error, {}, std::make_shared<const Error>(error), 0, Level::info, {}, {}, {"", "", 0}};
+    });
 }
 
 void FileCrashReporter::flush()
@@ -92,8 +115,23 @@ void FileCrashReporter::flush()
     m_queue.drain();
 }
 
-void FileCrashReporter::append(const std::string &entry)
+std::string FileCrashReporter::breadcrumbOf(const Entry &entry, std::string_view texts)
 {
+    if (entry.kind != Entry::Kind::line)
+        return std::string(entry.text.in(texts));
+    if (entry.when != m_stampSecond) {
+        m_stamp = LogLine::timestamp(entry.when);
+        m_stampSecond = entry.when;
+    }
+    return LogLine::text(m_stamp, entry.subsystem.in(texts), entry.level, entry.text.in(texts),
+                         entry.category.in(texts), entry.site);
+}
+
+void FileCrashReporter::append(const std::vector<Entry> &batch, std::string_view texts)
+{
+    std::string entries;
+    for (const Entry &entry : batch)
+        entries += jsonEntry(breadcrumbOf(entry, texts), entry.error.get());
     std::error_code ignored;
     std::filesystem::create_directories(m_file.parent_path(), ignored);
     const int descriptor = ::open(m_file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -102,7 +140,7 @@ void FileCrashReporter::append(const std::string &entry)
     // Every program appends to the same file; the lock keeps entries whole and the
     // cut-back from racing another program's append.
     PosixFile::lockExclusively(descriptor);
-    PosixFile::writeAll(descriptor, entry);
+    PosixFile::writeAll(descriptor, entries);
     struct stat status {};
     if (::fstat(descriptor, &status) == 0 && static_cast<std::uintmax_t>(status.st_size) > m_maxBytes)
         cutBack(descriptor, m_maxBytes);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 namespace Scrivano {
 
@@ -23,15 +24,35 @@ public:
 
     void log(const std::string &breadcrumb) override;
     void record(const Error &error) override;
+    void logLine(std::time_t when, std::string_view subsystem, Level level, std::string_view message,
+                 std::string_view category, const CallSite &site) override;
     // Waits until every entry given so far is in the file.
     void flush();
 
 private:
-    void append(const std::string &entry);
+    // A breadcrumb as text, one as the parts of its line, or a non-fatal error.
+    struct Entry
+    {
+        enum class Kind { breadcrumb, line, error } kind;
+        TextRef text;
+        std::shared_ptr<const Error> error;
+        std::time_t when = 0;
+        Level level = Level::info;
+        TextRef subsystem;
+        TextRef category;
+        CallSite site{"", "", 0};
+    };
+
+    std::string breadcrumbOf(const Entry &entry, std::string_view texts);
+
+    void append(const std::vector<Entry> &batch, std::string_view texts);
 
     const std::filesystem::path m_file;
     const std::uintmax_t m_maxBytes;
-    SerialQueue m_queue;
+    // Used on the queue only.
+    std::time_t m_stampSecond = -1;
+    std::string m_stamp;
+    SerialQueue<Entry> m_queue;
 };
 
 } // namespace Scrivano

@@ -7,12 +7,14 @@ namespace Scrivano {
 
 namespace {
 
+constexpr std::chrono::milliseconds coalescing(2);
+
 // Queues still alive at exit (loggers held for the life of the process are never
 // destroyed) are drained by an exit handler, so their last lines reach the disk.
 struct LiveQueues
 {
     std::mutex mutex;
-    std::set<SerialQueue *> queues;
+    std::set<SerialQueueWorker *> queues;
 };
 
 LiveQueues &liveQueues()
@@ -22,7 +24,7 @@ LiveQueues &liveQueues()
         std::atexit([] {
             LiveQueues &live = liveQueues();
             std::lock_guard lock(live.mutex);
-            for (SerialQueue *queue : live.queues)
+            for (SerialQueueWorker *queue : live.queues)
                 queue->drain();
         });
         return created;
@@ -32,18 +34,22 @@ LiveQueues &liveQueues()
 
 } // namespace
 
-SerialQueue::SerialQueue(std::string label)
+SerialQueueWorker::SerialQueueWorker(std::string label)
     : m_label(std::move(label))
 {
-    LiveQueues &live = liveQueues();
-    {
-        std::lock_guard lock(live.mutex);
-        live.queues.insert(this);
-    }
-    m_thread = std::thread([this] { run(); });
 }
 
-SerialQueue::~SerialQueue()
+SerialQueueWorker::~SerialQueueWorker() = default;
+
+void SerialQueueWorker::start()
+{
+    m_thread = std::thread([this] { run(); });
+    LiveQueues &live = liveQueues();
+    std::lock_guard lock(live.mutex);
+    live.queues.insert(this);
+}
+
+void SerialQueueWorker::stop()
 {
     {
         LiveQueues &live = liveQueues();
@@ -58,47 +64,36 @@ SerialQueue::~SerialQueue()
     m_thread.join();
 }
 
-void SerialQueue::async(std::function<void()> block)
-{
-    bool wake = false;
-    {
-        std::lock_guard lock(m_mutex);
-        m_blocks.push_back(std::move(block));
-        wake = m_waiting;
-    }
-    // Only a sleeping worker needs the (costly) wake-up; a busy one finds the block.
-    if (wake)
-        m_wake.notify_one();
-}
-
-void SerialQueue::drain()
+void SerialQueueWorker::drain()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_blocks.empty() && !m_busy; });
+    ++m_drainers;
+    m_wake.notify_one();
+    m_idle.wait(lock, [this] { return !m_busy && !hasQueued(); });
+    --m_drainers;
 }
 
-void SerialQueue::run()
+void SerialQueueWorker::run()
 {
-    std::deque<std::function<void()>> batch;
     std::unique_lock lock(m_mutex);
     for (;;) {
-        if (m_blocks.empty()) {
+        if (!takeBatch()) {
             m_busy = false;
             m_idle.notify_all();
             if (m_stopping)
                 return;
             m_waiting = true;
-            m_wake.wait(lock, [this] { return !m_blocks.empty() || m_stopping; });
+            m_wake.wait(lock);
             m_waiting = false;
             continue;
         }
         m_busy = true;
-        batch.swap(m_blocks);
         lock.unlock();
-        for (auto &block : batch)
-            block();
-        batch.clear();
+        runBatch();
         lock.lock();
+        // Let the next items gather for a moment: a caller logging a burst then pays
+        // for neither a wake-up nor a lock shared with a busy worker on every line.
+        m_wake.wait_for(lock, coalescing, [this] { return m_stopping || m_drainers > 0; });
     }
 }
 

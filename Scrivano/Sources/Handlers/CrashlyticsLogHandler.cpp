@@ -44,12 +44,12 @@ void CrashlyticsLogHandler::log(Level level, const std::string &message, const s
 {
     if (level < logLevel())
         return;
-    const std::shared_ptr<CrashReporter> reporter = CrashReporter::shared();
+    CrashReporter *reporter = CrashReporter::current();
     if (!reporter)
         return;
-    reporter->log(LogLine::text(LogLine::timestamp(), m_subsystem, level, message,
-                                LogLine::categoryText(metadata), site));
-    if (!metadata)
+    reporter->logLine(std::time(nullptr), m_subsystem, level, message, LogLine::categoryText(metadata), site);
+    // Category and the three error keys: a shorter metadata cannot describe an error.
+    if (!metadata || metadata->size() < 3)
         return;
     if (const auto error = errorFromMetadata(*metadata))
         reporter->record(*error);

@@ -30,7 +30,9 @@ void report(const char *what, const std::string &error)
 FileLogHandler::FileLogHandler(std::string subsystem, std::filesystem::path directory, std::int64_t maxFiles,
                                std::shared_ptr<const Clock> clock)
     : StoredLogHandler(Level::info), m_subsystem(std::move(subsystem)), m_directory(std::move(directory)),
-      m_maxFiles(maxFiles), m_clock(std::move(clock)), m_queue("FileLogHandler")
+      m_maxFiles(maxFiles), m_clock(std::move(clock)),
+      m_queue("FileLogHandler",
+              [this](const std::vector<Entry> &batch, std::string_view texts) { handle(batch, texts); })
 {
     std::error_code ignored;
     std::filesystem::create_directories(m_directory, ignored);
@@ -49,8 +51,9 @@ FileLogHandler::~FileLogHandler()
 void FileLogHandler::log(Level level, const std::string &message, const std::optional<Metadata> &metadata,
                          std::string_view, const CallSite &site)
 {
-    m_queue.async([this, level, message, category = LogLine::categoryText(metadata), site] {
-        writeLine(level, message, category, site);
+    const std::string category = LogLine::categoryText(metadata);
+    m_queue.async([&](auto &texts) {
+        return Entry{false, level, texts.store(message), texts.store(category), site};
     });
 }
 
@@ -64,20 +67,59 @@ std::time_t FileLogHandler::now() const
     return std::chrono::system_clock::to_time_t(m_clock->now());
 }
 
-void FileLogHandler::writeLine(Level level, const std::string &message, const std::string &category,
-                               const CallSite &site)
+void FileLogHandler::handle(const std::vector<Entry> &batch, std::string_view texts)
+{
+    // Lines that wait together are written together: whole lines, in their order, under
+    // one lock. A rotation writes out the lines queued before it first.
+    std::string pending;
+    for (const Entry &entry : batch) {
+        if (entry.rotation) {
+            writeLines(pending);
+            rotateIfNeeded();
+            continue;
+        }
+        appendLine(pending, entry, texts);
+        if (pending.size() >= 64 * 1024)
+            writeLines(pending);
+    }
+    writeLines(pending);
+}
+
+void FileLogHandler::appendLine(std::string &pending, const Entry &entry, std::string_view texts)
 {
     if (m_fileHandle < 0)
         return;
-    std::string line = LogLine::validUtf8(
-        LogLine::text(LogLine::timestamp(now()), m_subsystem, level, message, category, site));
-    line += '\n';
+    const std::size_t start = pending.size();
+    LogLine::appendText(pending, timestampOf(now()), m_subsystem, entry.level, entry.message.in(texts),
+                        entry.category.in(texts), entry.site);
+    if (!LogLine::isValidUtf8(std::string_view(pending).substr(start))) {
+        std::string line = LogLine::validUtf8(pending.substr(start));
+        pending.resize(start);
+        pending += line;
+    }
+    pending += '\n';
+}
+
+void FileLogHandler::writeLines(std::string &pending)
+{
+    if (pending.empty() || m_fileHandle < 0)
+        return;
     // The lock keeps the lines of other handlers, in this process or another, from
-    // landing inside this one.
+    // landing inside these.
     PosixFile::lockExclusively(m_fileHandle);
     ::lseek(m_fileHandle, 0, SEEK_END);
-    PosixFile::writeAll(m_fileHandle, line);
+    PosixFile::writeAll(m_fileHandle, pending);
     flock(m_fileHandle, LOCK_UN);
+    pending.clear();
+}
+
+const std::string &FileLogHandler::timestampOf(std::time_t when)
+{
+    if (when != m_stampSecond) {
+        m_stamp = LogLine::timestamp(when);
+        m_stampSecond = when;
+    }
+    return m_stamp;
 }
 
 void FileLogHandler::rotateIfNeeded()
@@ -126,7 +168,7 @@ void FileLogHandler::scheduleMidnightRotation()
     // a handler aligns the firings with midnight again.
     m_rotationTimer = std::make_unique<RepeatingTimer>(
         m_clock, std::chrono::system_clock::from_time_t(*midnight), oneDay,
-        [this] { m_queue.async([this] { rotateIfNeeded(); }); });
+        [this] { m_queue.async([](auto &) { return Entry{true, Level::info, {}, {}, CallSite("", "", 0)}; }); });
 }
 
 } // namespace Scrivano

@@ -39,7 +39,20 @@ public:
     void flush();
 
 private:
-    void writeLine(Level level, const std::string &message, const std::string &category, const CallSite &site);
+    // A line to write, or a timed rotation, in the order they were queued.
+    struct Entry
+    {
+        bool rotation = false;
+        Level level = Level::info;
+        TextRef message;
+        TextRef category;
+        CallSite site{"", "", 0};
+    };
+
+    void handle(const std::vector<Entry> &batch, std::string_view texts);
+    void appendLine(std::string &pending, const Entry &entry, std::string_view texts);
+    void writeLines(std::string &pending);
+    const std::string &timestampOf(std::time_t when);
     void rotateIfNeeded();
     void switchDayFile(const std::string &day);
     void scheduleMidnightRotation();
@@ -53,7 +66,9 @@ private:
     int m_fileHandle = -1;
     std::filesystem::path m_fileURL;
     std::string m_currentLogDate;
-    SerialQueue m_queue;
+    std::time_t m_stampSecond = -1;
+    std::string m_stamp;
+    SerialQueue<Entry> m_queue;
     std::unique_ptr<RepeatingTimer> m_rotationTimer;
 };
 

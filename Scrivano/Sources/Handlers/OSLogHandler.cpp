@@ -12,8 +12,11 @@ OSLogHandler::OSLogHandler(std::string subsystem, std::shared_ptr<SystemLog> sys
 void OSLogHandler::log(Level level, const std::string &message, const std::optional<Metadata> &metadata,
                        std::string_view, const CallSite &site)
 {
-    std::string text = message;
-    text.append(" [").append(LogLine::fileBaseName(site.file)).append(".").append(site.function).append("]");
+    if (!m_systemLog->isListening())
+        return;
+    // One buffer per thread: the line costs no allocation once the buffer has grown.
+    thread_local std::string text;
+    text.assign(message).append(" [").append(LogLine::fileBaseName(site.file)).append(".").append(site.function).append("]");
     m_systemLog->write(m_subsystem, LogLine::categoryText(metadata), level, text);
 }
 

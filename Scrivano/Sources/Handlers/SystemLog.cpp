@@ -2,8 +2,11 @@
 
 #include "Dispatch/SerialQueue.h"
 
+#include <atomic>
+#include <ctime>
 #include <mutex>
 #include <set>
+#include <sys/stat.h>
 #include <syslog.h>
 
 namespace Scrivano {
@@ -27,27 +30,56 @@ int priorityOf(Level level)
 class Syslog final : public SystemLog
 {
 public:
-    Syslog() : m_queue("SystemLog") {}
-
     void write(std::string_view subsystem, std::string_view category, Level level, std::string_view text) override
     {
-        m_queue.async([this, subsystem = std::string(subsystem), category = std::string(category), level,
-                       text = std::string(text)] { send(subsystem, category, level, text); });
+        m_queue.async([&](auto &texts) {
+            return Entry{texts.store(subsystem), texts.store(category), level, texts.store(text)};
+        });
     }
 
 private:
-    void send(const std::string &subsystem, const std::string &category, Level level, const std::string &text)
+    struct Entry
     {
-        // openlog keeps the identity pointer, so every identity stays alive for the
-        // life of the process; there is one per program logger.
-        const std::string &identity = *m_identities.insert(subsystem).first;
-        openlog(identity.c_str(), LOG_PID, LOG_USER);
-        // The text goes in as an argument, never as the format.
-        ::syslog(priorityOf(level), "[%s] %s", category.c_str(), text.c_str());
+        TextRef subsystem;
+        TextRef category;
+        Level level;
+        TextRef text;
+    };
+
+    // Without a system logger (no socket at _PATH_LOG, as in many containers) syslog(3)
+    // makes and drops a socket for every line only to lose it; the lines are lost
+    // either way, so they are not built. Looked at again once a second, so a logger
+    // that starts later is found.
+    bool isListening() override
+    {
+        const std::time_t now = std::time(nullptr);
+        if (m_checkedAt.load(std::memory_order_relaxed) != now) {
+            struct stat status {};
+            m_listening.store(::stat(_PATH_LOG, &status) == 0 && S_ISSOCK(status.st_mode), std::memory_order_relaxed);
+            m_checkedAt.store(now, std::memory_order_relaxed);
+        }
+        return m_listening.load(std::memory_order_relaxed);
     }
 
+    void send(const std::vector<Entry> &batch, std::string_view texts)
+    {
+        for (const Entry &entry : batch) {
+            // openlog keeps the identity pointer, so every identity stays alive for the
+            // life of the process; there is one per program logger.
+            const std::string &identity = *m_identities.emplace(entry.subsystem.in(texts)).first;
+            openlog(identity.c_str(), LOG_PID, LOG_USER);
+            // The text goes in as an argument, never as the format.
+            const std::string category(entry.category.in(texts));
+            const std::string text(entry.text.in(texts));
+            ::syslog(priorityOf(entry.level), "[%s] %s", category.c_str(), text.c_str());
+        }
+    }
+
+    std::atomic<std::time_t> m_checkedAt{-1};
+    std::atomic<bool> m_listening{false};
     std::set<std::string> m_identities;
-    SerialQueue m_queue;
+    SerialQueue<Entry> m_queue{"SystemLog",
+                              [this](const std::vector<Entry> &batch, std::string_view texts) { send(batch, texts); }};
 };
 
 } // namespace

@@ -13,6 +13,8 @@ class SystemLog
 {
 public:
     virtual ~SystemLog() = default;
+    // Whether anything receives lines; when not, callers need not build them.
+    virtual bool isListening() { return true; }
     virtual void write(std::string_view subsystem, std::string_view category, Level level, std::string_view text) = 0;
 
     // syslog(3): the subsystem as the identity, the category at the head of the message.
