@@ -1,5 +1,6 @@
 #include "ManualClock.h"
 
+#include <Handlers/DayFiles.h>
 #include <Handlers/FileLogHandler.h>
 
 #include <QDir>
@@ -53,6 +54,8 @@ private slots:
     void cleanUp_data();
     void cleanUp();
     void switchesFileAtMidnight();
+    void nextLocalMidnight_data();
+    void nextLocalMidnight();
     void unopenableDayFileRecoversNextDay();
     void unwritableDirectoryLosesLinesNotTheProgram();
     void invalidUtf8CostsOneCharacter();
@@ -171,6 +174,36 @@ void TestFileLog::switchesFileAtMidnight()
     // Firings repeat every day.
     clock->set(nextMidnight + 86400);
     QTRY_VERIFY(QFileInfo::exists(m_dir + "/2026-05-03.log"));
+}
+
+void TestFileLog::nextLocalMidnight_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<qint64>("expected");
+    QTest::newRow("at midnight, the next one") << QByteArray("UTC") << qint64(1777680000) << qint64(1777766400);
+    QTest::newRow("the night clocks go forward at two")
+        << QByteArray("Europe/Berlin") << qint64(1774695600) << qint64(1774738800);
+    // Chile moves its clocks at midnight: 2026-09-06 has no 00:00, so the next is a day later.
+    QTest::newRow("a day without a midnight")
+        << QByteArray("America/Santiago") << qint64(1788624000) << qint64(1788750000);
+    QTest::newRow("the hour before midnight repeated")
+        << QByteArray("America/Santiago") << qint64(1775356200) << qint64(1775361600);
+}
+
+void TestFileLog::nextLocalMidnight()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(qint64, now);
+    QFETCH(qint64, expected);
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    const auto midnight = DayFiles::nextLocalMidnight(std::time_t(now));
+    qputenv("TZ", saved);
+    tzset();
+    QVERIFY(midnight);
+    QCOMPARE(qint64(*midnight), expected);
 }
 
 void TestFileLog::unopenableDayFileRecoversNextDay()
