@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHashFunctions>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Where in the app a category was opened from. The raw value (the case name) travels in deep
+// links; analyticParam() is the snake-case text sent as an analytics parameter value.
+class CategoryOpenPoint
+{
+public:
+    enum Value { unknown, featured, appSearch, categoryWidget, spotlightSearch };
+
+    constexpr CategoryOpenPoint(Value value) : m_value(value) {}
+    constexpr Value value() const { return m_value; }
+    constexpr operator Value() const { return m_value; }
+
+    static QList<CategoryOpenPoint> allCases(); // in declaration order
+    // Exact and case-sensitive.
+    static std::optional<CategoryOpenPoint> fromRawValue(const QString &rawValue);
+
+    QString rawValue() const;
+    QString analyticParam() const;
+
+private:
+    Value m_value;
+};
+
+inline size_t qHash(CategoryOpenPoint point, size_t seed = 0)
+{
+    return qHash(int(point.value()), seed);
+}
