@@ -1,11 +1,16 @@
 #include "Notifications/FreedesktopNotificationPresenter.h"
+#include "Notifications/UserNotificationCenter.h"
+#include "Settings/UserDefaults.h"
+#include "Timers/ManualClock.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimeZone>
 
 // Plays the desktop's notification service on a private bus: records what it is asked
 // to show and can send the service's signals.
@@ -55,6 +60,26 @@ class tst_FreedesktopNotificationPresenter : public QObject
         QVERIFY(QDBusConnection("server").send(signal));
     }
 
+    // Waits for an answer from the service: the service answers in order, so every
+    // answer it sent before (an id, its capabilities) has been handled by then.
+    void roundTrip()
+    {
+        QDBusPendingCallWatcher watcher(QDBusConnection("client").asyncCall(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("GetCapabilities"))));
+        QSignalSpy answered(&watcher, &QDBusPendingCallWatcher::finished);
+        QVERIFY(answered.wait(5000));
+    }
+
+    // Puts `server` on the service's path, in place of any earlier one.
+    void serveOnServerBus(NotificationServer *server)
+    {
+        QDBusConnection bus("server");
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), server,
+                                   QDBusConnection::ExportAllSlots));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -89,8 +114,7 @@ private slots:
         QDBusConnection serverBus = QDBusConnection::connectToBus(address, "server");
         QVERIFY(serverBus.isConnected());
         NotificationServer server;
-        QVERIFY(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                                         QDBusConnection::ExportAllSlots));
+        serveOnServerBus(&server);
         QVERIFY(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
 
         QDBusConnection bus = QDBusConnection::connectToBus(address, "client");
@@ -112,7 +136,7 @@ private slots:
 
         // A tap on our notification comes back with our identifier; others are ignored.
         QSignalSpy activated(&presenter, &UserNotificationPresenter::activated);
-        QTest::qWait(50); // let the Notify reply arrive before the tap
+        roundTrip();
         sendSignal(QStringLiteral("ActionInvoked"), {uint(99), QStringLiteral("default")});
         sendSignal(QStringLiteral("ActionInvoked"), {uint(41), QStringLiteral("default")});
         QTRY_COMPARE(activated.count(), 1);
@@ -126,23 +150,61 @@ private slots:
         QTRY_COMPARE(dismissed.count(), 1);
     }
 
-    // A body with markup characters is escaped for services that read markup.
-    void escapesMarkupForMarkupServices()
+    // Services that read markup in the body get it escaped; the others get it as it is.
+    void bodyMarkup_data()
     {
-        QDBusConnection serverBus("server");
+        QTest::addColumn<bool>("readsMarkup");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("markup service") << true << QStringLiteral("&lt;b&gt;Salt &amp; pepper&lt;/b&gt;");
+        QTest::newRow("plain service") << false << QStringLiteral("<b>Salt & pepper</b>");
+    }
+
+    void bodyMarkup()
+    {
+        QFETCH(bool, readsMarkup);
+        QFETCH(QString, body);
         NotificationServer server;
-        serverBus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
-        QVERIFY(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                                         QDBusConnection::ExportAllSlots));
+        if (!readsMarkup)
+            server.capabilities.removeAll(QStringLiteral("body-markup"));
+        serveOnServerBus(&server);
         FreedesktopNotificationPresenter presenter(QDBusConnection("client"));
+        roundTrip();
+
         UserNotification notification;
         notification.request.identifier = QStringLiteral("TIMER-2");
         notification.request.content.body = QStringLiteral("<b>Salt & pepper</b>");
-        QTest::qWait(50); // the capabilities answer
         presenter.present(notification, false);
         QTRY_COMPARE(server.shown.size(), 1);
-        QCOMPARE(server.shown.first().body, QStringLiteral("&lt;b&gt;Salt &amp; pepper&lt;/b&gt;"));
+        QCOMPARE(server.shown.first().body, body);
         QCOMPARE(server.shown.first().hints.value("suppress-sound").toBool(), true);
+    }
+
+    // The whole road: a request comes due, the desktop shows it, the user clicks it and
+    // the app gets the user info back.
+    void tapReachesTheApp()
+    {
+        NotificationServer server;
+        serveOnServerBus(&server);
+        ManualClock clock(QDateTime(QDate(2026, 12, 26), QTime(18, 0), QTimeZone::utc()));
+        UserDefaults store(QStringLiteral("group.dev.tolmerin.share"));
+        FreedesktopNotificationPresenter presenter(QDBusConnection("client"));
+        UserNotificationCenter center(store, &presenter, &clock);
+        center.setAuthorized(true);
+        UserNotificationContent content;
+        content.title = QStringLiteral("Borscht");
+        content.userInfo = {{QStringLiteral("recipeID"), QStringLiteral("E621E1F8-C36C-495A-93FC-0C247A3E6E5F")},
+                            {QStringLiteral("recipeStep"), QStringLiteral("3")}};
+        QVERIFY(center.add({QStringLiteral("TIMER-3"), content, clock.now().addSecs(60)}));
+        clock.advance(60);
+        QTRY_COMPARE(server.shown.size(), 1);
+        QCOMPARE(server.shown.first().summary, QStringLiteral("Borscht"));
+
+        QSignalSpy tapped(&center, &UserNotificationCenter::didReceive);
+        roundTrip();
+        sendSignal(QStringLiteral("ActionInvoked"), {uint(41), QStringLiteral("default")});
+        QTRY_COMPARE(tapped.count(), 1);
+        const auto response = tapped.first().first().value<UserNotificationResponse>();
+        QCOMPARE(response.notification.request.content.userInfo.value("recipeStep").toString(), QStringLiteral("3"));
     }
 };
 
