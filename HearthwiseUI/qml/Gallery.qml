@@ -8,7 +8,7 @@ import HearthwiseUI
 ApplicationWindow {
     id: window
     objectName: "galleryWindow"
-    width: 1240
+    width: 1680
     height: 1000
     visible: true
     color: Theme.systemGroupedBackground
@@ -262,6 +262,12 @@ ApplicationWindow {
                 onToggled: Theme.dark = checked
                 palette.windowText: Theme.label
             }
+        }
+
+        // Pickers, sheets, tags, token search, emoji.
+        GalleryInputs {
+            Layout.preferredWidth: 400
+            Layout.alignment: Qt.AlignTop
         }
     }
 }
