@@ -9,6 +9,7 @@
 #include "Data/Analytics/RecipeOpenPoint.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
@@ -78,6 +79,8 @@ private slots:
     void screenViewFromQml();
 
     void eventsFromSeveralThreadsReachTheOutboxWhole();
+    void localClientsKeepNoSecrets();
+    void outboxStaysBounded();
 };
 
 void tst_AnalyticsGateway::entryPoints_data()
@@ -443,6 +446,52 @@ void tst_AnalyticsGateway::eventsFromSeveralThreadsReachTheOutboxWhole()
         if (entry.value("call") == "logEvent")
             seen.insert(QJsonDocument(entry.value("parameters").toObject()).toJson(QJsonDocument::Compact));
     QCOMPARE(seen.size(), threads * eventsPerThread);
+}
+
+// This system's clients: the API key is not written, and the installation client,
+// having no backend, fails so that the failure is logged instead of a token.
+void tst_AnalyticsGateway::localClientsKeepNoSecrets()
+{
+    const QString productFile = JsonLinesOutbox::pathInAppGroup("secrets-product.jsonl");
+    const QString backendFile = JsonLinesOutbox::pathInAppGroup("secrets-backend.jsonl");
+    AnalyticsGateway::Dependencies dependencies = AnalyticsGateway::localDependencies();
+    dependencies.productAnalytics = std::make_shared<LocalProductAnalyticsClient>(productFile);
+    dependencies.appBackend = std::make_shared<LocalAppBackendClient>(backendFile);
+    dependencies.productAnalyticsAPIKey = "0123456789abcdef0123456789abcdef";
+    auto log = std::make_shared<RecordingHandler>();
+    dependencies.logger = Scrivano::Logger("SavoroKit", log);
+    AnalyticsGateway::setDependencies(dependencies);
+
+    AnalyticsGateway::setup();
+    AnalyticsGateway::prepareTokens();
+
+    QFile product(productFile);
+    QVERIFY(product.open(QIODevice::ReadOnly));
+    const QByteArray productText = product.readAll();
+    QVERIFY(productText.contains(AppEnvironment::userIdentifier().toUtf8()));
+    QVERIFY(!productText.contains("0123456789abcdef"));
+    QCOMPARE(int(log->lines().size()), 1);
+    QCOMPARE(QString::fromStdString(log->lines().front().message),
+             "Error fetching token: " + LocalAppBackendClient::unavailableDescription());
+    QStringList calls;
+    for (const QJsonObject &entry : readJsonLines(backendFile))
+        calls.append(entry.value("call").toString());
+    QCOMPARE(calls, QStringList({"setCrashCollectionEnabled", "configure", "setAnalyticsUserID",
+                                 "setCrashReportingUserID", "authToken"}));
+}
+
+void tst_AnalyticsGateway::outboxStaysBounded()
+{
+    const QString path = JsonLinesOutbox::pathInAppGroup("bounded.jsonl");
+    JsonLinesOutbox outbox(path, 400);
+    for (int i = 0; i < 40; ++i)
+        outbox.append({{"call", "logEvent"}, {"i", i}});
+    QVERIFY(QFileInfo(path).size() < 400 + 200);
+    QVERIFY(QFileInfo(path + ".1").size() < 400 + 200);
+    const QList<QJsonObject> newest = readJsonLines(path);
+    QVERIFY(!newest.isEmpty());
+    QCOMPARE(newest.last().value("i").toInt(), 39);
+    QVERIFY(!readJsonLines(path + ".1").isEmpty());
 }
 
 QTEST_MAIN(tst_AnalyticsGateway)
