@@ -10,9 +10,11 @@ int main(int argc, char **argv)
 {
     if (argc != 4)
         return 2;
-    Scrivano::Logger logger(argv[2], std::filesystem::path(argv[1]));
+    // Held for the life of the process and never destroyed, as the programs' own loggers
+    // are: the lines still queued when main returns must reach the file all the same.
+    auto *logger = new Scrivano::Logger(argv[2], std::filesystem::path(argv[1]));
     const int lines = std::atoi(argv[3]);
     for (int i = 0; i < lines; ++i)
-        logger.info(std::string(argv[2]) + " line " + std::to_string(i), Scrivano::Category::app);
+        logger->info(std::string(argv[2]) + " line " + std::to_string(i), Scrivano::Category::app);
     return 0;
 }
