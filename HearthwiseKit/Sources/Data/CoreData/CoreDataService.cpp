@@ -56,6 +56,7 @@ CoreDataService::CoreDataService(AppTarget target, QObject *parent)
     , m_target(target)
     , m_isFirstLoad(true, QStringLiteral("CoreData.isFirstLoad"), UserDefaults::shared())
     , m_queueState(std::make_shared<QueueState>())
+    , m_writeQueue(std::make_unique<WorkQueue>(QStringLiteral("CoreDataService.writeQueue")))
     , m_queue(std::make_unique<WorkQueue>(QStringLiteral("CoreDataService.queue")))
 {
 }
@@ -105,6 +106,10 @@ void CoreDataService::adoptContainer(std::shared_ptr<PersistentContainer> contai
 {
     m_changeNotice.reset();
     m_container = std::move(container);
+    {
+        QMutexLocker lock(&m_writeMutex);
+        m_writeContainer = m_container;
+    }
     connect(m_container.get(), &PersistentContainer::storeDidCommit, this, &CoreDataService::checkForStoreChange,
         Qt::QueuedConnection);
     if (!m_container->isInMemory()) {

@@ -3,7 +3,9 @@
 #include "AppTarget.h"
 #include "PersistentContainer.h"
 #include "RecipeLoadStrategy.h"
+#include "RecipeWriter.h"
 #include "SqliteError.h"
+#include "StoreContext.h"
 
 #include "Events/Event.h"
 #include "Model/FetchRequest.h"
@@ -17,6 +19,9 @@
 #include <QObject>
 #include <QUrl>
 #include <QUuid>
+
+#include <QMutex>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -95,6 +100,44 @@ public:
     static std::variant<std::optional<qint64>, SqliteError> fetchFirst(const QUuid &id, const QString &entityName,
         SqliteDatabase &database);
 
+    // What a write did. Failures are logged as well; callers that act on the result
+    // (the editor's Done, the share extension) read it, others may ignore it.
+    enum class WriteOutcome { saved, unchanged, failed };
+    Q_ENUM(WriteOutcome)
+    // Receives a write's outcome on this service's thread.
+    using WriteCompletion = std::function<void(WriteOutcome)>;
+
+    // Recipe writes. The asynchronous ones return at once; their work runs in order on
+    // the write queue, each in one transaction of a context of its own. `updateOnly`
+    // (the lists' row actions) never inserts a recipe that was deleted meanwhile.
+    void saveRecipe(const Recipe &recipe, bool withImages, WriteCompletion completion = {},
+        RecipeWriter::Mode mode = RecipeWriter::Mode::insertOrUpdate);
+    void updateRecipeOpenCount(const Recipe &recipe, WriteCompletion completion = {});
+    void updateRecipeFavoriteState(const Recipe &recipe, WriteCompletion completion = {});
+    // An absent slug clears the stored one.
+    void updateShareSlug(const std::optional<QString> &slug, const QUuid &recipeId, WriteCompletion completion = {});
+    // Returns once the deletion has been saved or has failed.
+    WriteOutcome deleteRecipe(const Recipe &recipe);
+
+    // Category writes; both return once saved or failed. The list is the whole ordered
+    // category list. A stored category missing from it is deleted only when the caller
+    // could have seen it (see CategoryListWriter): with `readList`, when it is in that
+    // list, the one the caller last received; without, when this service has handed it
+    // out in a read. Static categories are never deleted.
+    WriteOutcome replaceCategoryList(const QList<RecipeCategory> &categories);
+    WriteOutcome replaceCategoryList(const QList<RecipeCategory> &categories, const QList<RecipeCategory> &readList);
+    WriteOutcome replaceCategory(const RecipeCategory &category, qint64 newIndex);
+
+    // The one place where every write of the store commits: runs `change` in one
+    // immediate transaction of `context`, commits only when it altered rows (running
+    // the before-commit handler first, inside the transaction), then reloads the widget
+    // timelines when asked. True when it committed.
+    using StoreChange = StoreContext::Change;
+    std::variant<bool, SqliteError> save(StoreContext &context, const StoreChange &change, bool reloadWidgets);
+    // Runs inside every committing write's transaction, just before the commit; its
+    // error rolls the write back. For records that must commit with the change.
+    void setBeforeCommitHandler(StoreChange handler);
+
 signals:
     // This service's container was loaded (also posted as Events::persistentContainerDidChange).
     void persistentContainerDidChange();
@@ -124,6 +167,21 @@ private:
     std::optional<RecipeCategory> readCategoryByKey(SqliteDatabase &database, qint64 key, const QString &errorMessage);
     std::optional<qint64> keyOfUri(const QUrl &objectUri, const QString &entityName);
 
+    // The current container, from any thread.
+    std::shared_ptr<PersistentContainer> currentContainer() const;
+    // Runs `change` in a new background context through save(); logs `errorMessage`
+    // with the error when it fails (or when the store is not loaded).
+    WriteOutcome performWrite(const std::shared_ptr<PersistentContainer> &container, const QString &errorMessage,
+        const StoreChange &change);
+    // performWrite() on the write queue; the outcome goes to `completion` on this thread.
+    void performWriteLater(const QString &errorMessage, StoreChange change, WriteCompletion completion);
+    // Updates the stored recipe with this id through `update`; nothing when it is gone.
+    void updateRecipe(const QUuid &id, const QString &errorMessage,
+        std::function<std::optional<SqliteError>(SqliteDatabase &, qint64)> update, WriteCompletion completion);
+    void noteCategoriesSeen(const QList<RecipeCategory> &categories);
+    WriteOutcome writeCategoryList(const QList<RecipeCategory> &categories,
+        std::function<bool(const QUuid &)> mayDelete);
+
     AppTarget m_target;
     std::optional<bool> m_withCloud;
     CloudSyncState m_cloudSyncState = CloudSyncState::notStarted;
@@ -132,5 +190,10 @@ private:
     std::unique_ptr<StoreChangeNotice> m_changeNotice;
     qint64 m_dataVersion = -1;
     std::shared_ptr<QueueState> m_queueState;
+    mutable QMutex m_writeMutex; // guards the members below, read by the write queue
+    std::shared_ptr<PersistentContainer> m_writeContainer;
+    StoreChange m_beforeCommit;
+    QSet<QUuid> m_seenCategoryIds;
+    std::unique_ptr<WorkQueue> m_writeQueue;
     std::unique_ptr<WorkQueue> m_queue; // last: stopped first, before what its work uses
 };

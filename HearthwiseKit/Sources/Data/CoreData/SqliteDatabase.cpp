@@ -146,6 +146,11 @@ int SqliteDatabase::changes() const
     return isOpen() ? sqlite3_changes(m_handle->db.get()) : 0;
 }
 
+qint64 SqliteDatabase::totalChanges() const
+{
+    return isOpen() ? sqlite3_total_changes64(m_handle->db.get()) : 0;
+}
+
 qint64 SqliteDatabase::dataVersion()
 {
     SqliteStatement statement = prepare(QStringLiteral("PRAGMA data_version"));

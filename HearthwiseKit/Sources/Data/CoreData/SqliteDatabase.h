@@ -33,6 +33,8 @@ public:
 
     qint64 lastInsertRowId() const;
     int changes() const;
+    // Rows inserted, changed or deleted through this connection since it was opened.
+    qint64 totalChanges() const;
     // Changes whenever another connection (of any process) committed since the last call.
     qint64 dataVersion();
     std::optional<qint64> userVersion();

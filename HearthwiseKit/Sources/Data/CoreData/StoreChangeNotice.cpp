@@ -1,5 +1,7 @@
 #include "StoreChangeNotice.h"
 
+#include "Foundation/StampFile.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -33,14 +35,7 @@ QString StoreChangeNotice::noticePath(const QString &storePath)
 
 void StoreChangeNotice::touch(const QString &storePath)
 {
-    // Written in place (never replaced), so that watchers keep their watch on it.
-    const QByteArray path = QFile::encodeName(noticePath(storePath));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return;
-    const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
-    [[maybe_unused]] const auto written = ::pwrite(fd, &stamp, sizeof stamp, 0);
-    ::close(fd);
+    StampFile::touch(noticePath(storePath));
 }
 
 void StoreChangeNotice::watch()

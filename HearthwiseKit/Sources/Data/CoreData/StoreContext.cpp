@@ -29,3 +29,24 @@ std::optional<SqliteError> StoreContext::write(
         m_didCommit();
     return std::nullopt;
 }
+
+std::variant<bool, SqliteError> StoreContext::save(const Change &change, const Change &beforeCommit)
+{
+    SqliteTransaction transaction(m_database);
+    if (transaction.beginError())
+        return *transaction.beginError();
+    const qint64 before = m_database.totalChanges();
+    if (auto error = change(m_database))
+        return *error;
+    if (m_database.totalChanges() == before)
+        return false; // rolled back by the transaction: nothing to save
+    if (beforeCommit) {
+        if (auto error = beforeCommit(m_database))
+            return *error;
+    }
+    if (auto error = transaction.commit())
+        return *error;
+    if (m_didCommit)
+        m_didCommit();
+    return true;
+}

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 // One connection to the store with the name and transaction author of the program
 // that uses it. A context is used by one thread at a time. Writes go through write(),
@@ -26,6 +27,12 @@ public:
     // Runs `change` in one immediate transaction; commits when it returns no error,
     // rolls back otherwise. The store's change notice is touched after a commit.
     std::optional<SqliteError> write(const std::function<std::optional<SqliteError>(SqliteDatabase &)> &change);
+
+    // As write(), but a change that altered no row is rolled back instead of committed:
+    // true when it committed, false when there was nothing to save. `beforeCommit`, when
+    // given, runs inside the transaction after a change that altered rows.
+    using Change = std::function<std::optional<SqliteError>(SqliteDatabase &)>;
+    std::variant<bool, SqliteError> save(const Change &change, const Change &beforeCommit = {});
 
 private:
     QString m_name;

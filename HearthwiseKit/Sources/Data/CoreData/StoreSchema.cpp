@@ -100,6 +100,12 @@ const char *const version1[] = {
     "CREATE INDEX RecipeSmartCategoryList_category ON RecipeSmartCategoryList(category, recipe)",
 };
 
+// Version 2: the digest of the bytes a stored picture was made from, so that saving the
+// same picture again reuses the stored rendering instead of decoding and encoding anew.
+const char *const version2[] = {
+    "ALTER TABLE ImageEntity ADD COLUMN sourceDigest BLOB",
+};
+
 struct Migration
 {
     const char *const *statements;
@@ -109,6 +115,7 @@ struct Migration
 // migrations[n] takes a store from version n to version n + 1.
 const Migration migrations[] = {
     {version1, std::size(version1)},
+    {version2, std::size(version2)},
 };
 
 SqliteError newerVersionError(qint64 found)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "SqliteError.h"
+
+#include "Model/Recipe.h"
+
+#include <QHash>
+
+#include <optional>
+#include <variant>
+
+class SqliteDatabase;
+
+// Writes one recipe record into the store inside the caller's transaction. Sections,
+// ingredients and steps are written in place by position, so that a record that did
+// not change alters no row, and a step keeps its stored picture when pictures are not
+// written. Children that the record no longer has are deleted with their pictures,
+// never left detached. Pictures follow the picture rule; a picture whose source the
+// recipe already holds is reused as stored, without decoding it again.
+class RecipeWriter
+{
+public:
+    enum class Mode {
+        insertOrUpdate, // the editor: a recipe that is not stored is inserted
+        updateOnly,     // row actions: a recipe deleted meanwhile is not brought back
+    };
+
+    explicit RecipeWriter(SqliteDatabase &database);
+
+    // The recipe's primary key; absent when `updateOnly` found no stored recipe.
+    std::variant<std::optional<qint64>, SqliteError> save(const Recipe &recipe, bool withImages, Mode mode);
+
+private:
+    using Owner = std::pair<const char *, qint64>; // ImageEntity column and its key
+
+    std::variant<qint64, SqliteError> recipeKey(const Recipe &recipe);
+    std::optional<SqliteError> writeFields(qint64 key, const Recipe &recipe);
+    std::optional<SqliteError> writeSections(qint64 key, const Recipe &recipe);
+    std::optional<SqliteError> writeIngredients(qint64 sectionKey, const Recipe::IngredientSection &section);
+    std::optional<SqliteError> writeSteps(qint64 key, const Recipe &recipe, bool withImages);
+    std::optional<SqliteError> writeCategories(qint64 key, const Recipe &recipe);
+    std::optional<SqliteError> writeSmartCategoryLinks(qint64 key);
+    std::optional<SqliteError> readStoredPictures(qint64 key);
+    std::optional<SqliteError> writePicture(Owner owner, const QString &kind, const std::optional<QByteArray> &source);
+
+    SqliteDatabase &m_database;
+    QHash<QByteArray, QByteArray> m_storedByDigest; // the recipe's pictures before this save
+};
