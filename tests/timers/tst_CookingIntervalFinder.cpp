@@ -49,6 +49,8 @@ private slots:
             {"Preheat the oven to 180 degrees.", {}},
             {"Cook 0 minutes", {}},
             {"10 minutes", {{"10 minutes", 600}}},
+            {"Rise 1 1/2 hours, bake 3/4 hour", {{"1 1/2 hours", 5400}, {"3/4 hour", 2700}}},
+            {"Cook between 10 and 15 minutes", {{"10 and 15 minutes", 600}}},
         });
         addRows("ru", {
             {"Варить 25-30 минут.", {{"25-30 минут", 1500}}},
@@ -71,6 +73,7 @@ private slots:
             {"1,5 Stunden ruhen lassen", {{"1,5 Stunden", 5400}}},
             {"3 Tage reifen lassen", {{"3 Tage", 259200}}},
             {"1 Stunde und 20 Minuten garen", {{"1 Stunde und 20 Minuten", 4800}}},
+            {"Zwischen 10 und 15 Min. backen", {{"10 und 15 Min", 600}}},
         });
         addRows("fr", {
             {"Cuire 25 à 30 minutes.", {{"25 à 30 minutes", 1500}}},
@@ -80,6 +83,7 @@ private slots:
             {"Mélanger une seconde fois.", {}},
             {"Réfrigérer 3 jours", {{"3 jours", 259200}}},
             {"Cuire 10 mn", {{"10 mn", 600}}},
+            {"Cuire entre 20 et 25 minutes", {{"20 et 25 minutes", 1200}}},
         });
         addRows("it", {
             {"Cuocere per 25-30 minuti.", {{"25-30 minuti", 1500}}},
@@ -99,6 +103,7 @@ private slots:
             {"", {}},
             {"Mix well.", {}},
             {"Room 12345 min", {}},
+            {"On 12/25 bake", {}},
         });
     }
 

@@ -6,6 +6,7 @@
 #include <QAbstractEventDispatcher>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTimeZone>
 
 #include <memory>
@@ -135,6 +136,23 @@ private slots:
         disconnect(timer.get(), &CookingTimer::timeIntervalChanged, &label, nullptr);
         clock->advance(1);
         QVERIFY(!ticker->isRunning());
+    }
+
+    // Countdowns longer than a timer's millisecond count (about 24 days) still wait.
+    void countdownOfWeeks()
+    {
+        const CookingInterval interval = CookingIntervalFinder::find(QStringLiteral("Cure for 30 days")).value(0);
+        CookingTimer timer(QUuid::createUuid(), QStringLiteral("Ham"), 1, interval, interval.timeInterval);
+        timer.bind(clock.get(), ticker.get());
+        timer.start();
+        const QList<QTimer *> waits = timer.findChildren<QTimer *>();
+        QCOMPARE(waits.size(), 1);
+        QVERIFY(waits.first()->isActive());
+        QVERIFY(waits.first()->interval() > 0);
+        clock->advance(30 * 86400 - 1);
+        QCOMPARE(timer.state(), State::scheduled);
+        clock->advance(1);
+        QCOMPARE(timer.state(), State::finished);
     }
 
     void codedFormRoundTrip_data()

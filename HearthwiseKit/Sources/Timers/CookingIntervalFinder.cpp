@@ -118,10 +118,12 @@ struct Grammar
     Grammar()
     {
         const QString fraction = fractionClass();
-        const QString digits = QStringLiteral("[0-9]{1,4}(?:[.,][0-9]{1,3})?(?:\\h?%1)?|%1").arg(fraction);
+        // "1½", "1 ½", "1 1/2", "½", "1/2".
+        const QString fractionPart = QStringLiteral("(?:%1|[0-9]{1,2}/[1-9][0-9]?)").arg(fraction);
+        const QString digits = QStringLiteral("[0-9]{1,4}(?:[.,][0-9]{1,3})?(?:\\h?%1)?|%1").arg(fractionPart);
         const QString number = QStringLiteral("(?:%1|(?:%2)(?=[\\h'’-]))").arg(digits, alternation(numberWords));
         const QString rangeSeparator = QStringLiteral(
-            "\\h*[-–—]\\h*|\\h+(?:to|or|bis|oder|à|ou|a|o|до|или)\\h+");
+            "\\h*[-–—]\\h*|\\h+(?:to|or|and|bis|oder|und|à|ou|et|a|o|e|до|или)\\h+");
         // After a digit or a fraction the unit may follow at once; after a word it needs a gap.
         const QString unitGap = QStringLiteral("(?:(?<=[0-9]|%1)(?:\\h*|-)|(?<=\\p{L})(?:\\h+|-|['’]))").arg(fraction);
         const QString part = QStringLiteral("(?<low>%1)(?:(?:%2)(?<high>%1))?%3(?<unit>%4)(?!\\p{L})")
@@ -129,7 +131,8 @@ struct Grammar
         const QString joiner = QStringLiteral("\\.?\\h*,?\\h*(?:(?:and|und|et|e|и)\\h+)?");
         const auto options = QRegularExpression::CaseInsensitiveOption
             | QRegularExpression::UseUnicodePropertiesOption;
-        firstPart = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])") + part, options);
+        // Not inside a word or a number: "1/2" is not "2", "B12" is not "12".
+        firstPart = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}/])") + part, options);
         nextPart = QRegularExpression(joiner + part, options);
         bareMinutes = QRegularExpression(
             QStringLiteral("\\.?\\h*(?<minutes>[0-9]{1,2})(?![0-9\\p{L}°%]|[.,][0-9])"), options);
@@ -145,10 +148,17 @@ struct Grammar
             if (text.endsWith(QChar(fraction.character))) {
                 value = fraction.value;
                 text.chop(1);
-                text = text.trimmed();
                 break;
             }
         }
+        if (const qsizetype slash = text.indexOf(u'/'); slash > 0) {
+            qsizetype numeratorStart = slash;
+            while (numeratorStart > 0 && text.at(numeratorStart - 1).isDigit())
+                --numeratorStart;
+            value = text.mid(numeratorStart, slash - numeratorStart).toDouble() / text.mid(slash + 1).toDouble();
+            text.truncate(numeratorStart);
+        }
+        text = text.trimmed();
         if (!text.isEmpty()) {
             bool ok = false;
             value += text.replace(u',', u'.').toDouble(&ok);

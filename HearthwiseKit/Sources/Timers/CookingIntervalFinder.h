@@ -15,12 +15,14 @@
 //   part      = quantity unit-gap unit                      unit not followed by a letter
 //   quantity  = number [ range-sep number ]                  the lower of the two counts
 //   number    = digits [ ("." | ",") decimals ] [ h? fraction ] | fraction | number-word
-//   digits    = 1 to 4 of 0-9, not preceded by a letter or digit; decimals = 1 to 3 of 0-9
-//   fraction  = a vulgar fraction character: ½ ⅓ ⅔ ¼ ¾ ⅕ ⅖ ⅗ ⅘ ⅙ ⅚ ⅛ ⅜ ⅝ ⅞
+//   digits    = 1 to 4 of 0-9, not preceded by a letter, a digit or "/"; decimals = 1 to 3 of 0-9
+//   fraction  = a vulgar fraction character (½ ⅓ ⅔ ¼ ¾ ⅕ ⅖ ⅗ ⅘ ⅙ ⅚ ⅛ ⅜ ⅝ ⅞), or 1 to 2
+//               digits "/" 1 to 2 digits not starting with 0 ("1 1/2 hours")
 //   number-word = one to twelve in each language and their case forms ("a", "an", "eine",
 //               "une", "un'", "двух", "пяти" ...), not preceded by a letter or digit
 //   range-sep = h* ("-" | "–" | "—") h*
-//             | h+ ("to" | "or" | "bis" | "oder" | "à" | "ou" | "a" | "o" | "до" | "или") h+
+//             | h+ ("to" | "or" | "and" | "bis" | "oder" | "und" | "à" | "ou" | "et" | "a" | "o"
+//                  | "e" | "до" | "или") h+                  ("between 10 and 15 minutes")
 //   unit-gap  = after digits or a fraction: h* or "-" ("10min", "10 min", "10-minute");
 //               after a number word: h+, "-" or an apostrophe ("un'ora")
 //   unit      = seconds: s sec secs second(s) sek sekunde(n) seconde(s) secondo secondi
