@@ -5,7 +5,10 @@
 #include "StoreLog.h"
 #include "StoreSchema.h"
 
+#include "PersistentHistoryTracking/PersistentHistoryObserver.h"
+
 #include "Foundation/AppGroup.h"
+#include "Settings/UserDefaults.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +39,10 @@ PersistentContainer::PersistentContainer(QString name, bool isTesting, QObject *
     m_storeLocation = defaultDirectoryPath() + QLatin1Char('/') + m_name + QStringLiteral(".sqlite");
 }
 
-PersistentContainer::~PersistentContainer() = default;
+PersistentContainer::~PersistentContainer()
+{
+    m_persistentHistoryObserver.reset();
+}
 
 QString PersistentContainer::storesDirectoryPath()
 {
@@ -136,6 +142,15 @@ std::optional<SqliteError> PersistentContainer::setup(const QString &targetIdent
     }
     StoreLog::info(QStringLiteral("Persistent store loaded at url: ")
         + (m_storeLocation.isEmpty() ? QStringLiteral("unknown") : m_storeLocation));
+    m_persistentHistoryObserver.reset();
+    if (m_observeHistory && m_remoteChangeNotifications) {
+        m_persistentHistoryObserver
+            = std::make_unique<PersistentHistoryObserver>(targetIdentifier, UserDefaults::shared(), this);
+        m_persistentHistoryObserver->setParent(this); // follows the container to its thread
+        // Queued: runs where the container lives once its thread takes events.
+        QMetaObject::invokeMethod(m_persistentHistoryObserver.get(), &PersistentHistoryObserver::start,
+            Qt::QueuedConnection);
+    }
     return std::nullopt;
 }
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class PersistentHistoryObserver;
+
 // The store of every program: where its file lives inside the app group, how it is
 // opened and brought to the current schema, and the contexts the program reads and
 // writes through, each named after the program and writing as its transaction author.
@@ -61,6 +63,11 @@ public:
     // A new private connection for work off the main thread (or a test's writes).
     std::unique_ptr<StoreContext> newBackgroundContext();
 
+    // Merges the other programs' writes; made by setup() when asked to observe history
+    // and the store posts change notices (no legacy store is open). Starts once the
+    // container is on a thread with an event loop.
+    PersistentHistoryObserver *persistentHistoryObserver() const { return m_persistentHistoryObserver.get(); }
+
     // The store's own identifier (authority of object URIs); empty before setup().
     const QString &storeIdentifier() const { return m_storeIdentifier; }
 
@@ -83,4 +90,5 @@ private:
     bool m_observeHistory = false;
     std::unique_ptr<StoreContext> m_viewContext;
     QString m_storeIdentifier;
+    std::unique_ptr<PersistentHistoryObserver> m_persistentHistoryObserver; // last: stops before the rest goes
 };

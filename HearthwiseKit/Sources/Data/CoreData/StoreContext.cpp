@@ -2,6 +2,8 @@
 
 #include "SqliteTransaction.h"
 
+#include "PersistentHistoryTracking/PersistentHistoryRecorder.h"
+
 StoreContext::StoreContext(QString name, QString transactionAuthor, QString storeLocation, std::function<void()> didCommit)
     : m_name(std::move(name))
     , m_transactionAuthor(std::move(transactionAuthor))
@@ -22,6 +24,8 @@ std::optional<SqliteError> StoreContext::write(
     if (transaction.beginError())
         return transaction.beginError();
     if (auto error = change(m_database))
+        return error;
+    if (auto error = PersistentHistoryRecorder::closeTransaction(m_database, m_transactionAuthor, m_name))
         return error;
     if (auto error = transaction.commit())
         return error;
@@ -44,6 +48,8 @@ std::variant<bool, SqliteError> StoreContext::save(const Change &change, const C
         if (auto error = beforeCommit(m_database))
             return *error;
     }
+    if (auto error = PersistentHistoryRecorder::closeTransaction(m_database, m_transactionAuthor, m_name))
+        return *error;
     if (auto error = transaction.commit())
         return *error;
     if (m_didCommit)

@@ -25,7 +25,9 @@ public:
     SqliteDatabase &database() { return m_database; }
 
     // Runs `change` in one immediate transaction; commits when it returns no error,
-    // rolls back otherwise. The store's change notice is touched after a commit.
+    // rolls back otherwise. The changed recipes and categories are recorded in the
+    // store's history under this context's author, in the same transaction. The
+    // store's change notice is touched after a commit.
     std::optional<SqliteError> write(const std::function<std::optional<SqliteError>(SqliteDatabase &)> &change);
 
     // As write(), but a change that altered no row is rolled back instead of committed:

@@ -6,6 +6,11 @@
 
 namespace StoreLog {
 
+void debug(const QString &message, Scrivano::CallSite site)
+{
+    ProgramLoggers::kit().debug(message.toStdString(), Scrivano::Category::coreData, std::nullopt, site);
+}
+
 void info(const QString &message, Scrivano::CallSite site)
 {
     ProgramLoggers::kit().info(message.toStdString(), Scrivano::Category::coreData, std::nullopt, site);

@@ -13,6 +13,7 @@
 // error's domain, code and text attached.
 namespace StoreLog {
 
+void debug(const QString &message, Scrivano::CallSite site = std::source_location::current());
 void info(const QString &message, Scrivano::CallSite site = std::source_location::current());
 void error(const QString &message, Scrivano::CallSite site = std::source_location::current());
 void critical(const QString &message, Scrivano::CallSite site = std::source_location::current());

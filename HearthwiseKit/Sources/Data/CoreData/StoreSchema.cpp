@@ -106,6 +106,72 @@ const char *const version2[] = {
     "ALTER TABLE ImageEntity ADD COLUMN sourceDigest BLOB",
 };
 
+// Version 3: persistent history. Triggers note every change of a recipe or category
+// (a change of a recipe's children or category filing counts as a change of the recipe)
+// with transaction number 0, "not yet committed"; the writing context gives those rows
+// their transaction in the same SQLite transaction (PersistentHistoryRecorder).
+// Transaction numbers come from AUTOINCREMENT, so they only grow, whatever the clock says.
+#define SAVORO_HISTORY_NOTE(entity, key) \
+    "INSERT OR IGNORE INTO HistoryChange(transactionNumber, changeType, entityName, objectKey) " \
+    "SELECT 0, 1, '" entity "', " key
+const char *const version3[] = {
+    R"(CREATE TABLE HistoryTransaction (
+        number INTEGER PRIMARY KEY AUTOINCREMENT,
+        author TEXT NOT NULL,
+        contextName TEXT,
+        timestamp REAL NOT NULL))",
+    R"(CREATE TABLE HistoryChange (
+        pk INTEGER PRIMARY KEY,
+        transactionNumber INTEGER NOT NULL,
+        changeType INTEGER NOT NULL,
+        entityName TEXT NOT NULL,
+        objectKey INTEGER NOT NULL))",
+    "CREATE UNIQUE INDEX HistoryChange_once ON HistoryChange(transactionNumber, entityName, objectKey, changeType)",
+    "CREATE INDEX HistoryTransaction_author ON HistoryTransaction(author, number)",
+    "CREATE TRIGGER RecipeEntity_inserted AFTER INSERT ON RecipeEntity BEGIN "
+    "INSERT OR IGNORE INTO HistoryChange(transactionNumber, changeType, entityName, objectKey) "
+    "VALUES (0, 0, 'RecipeEntity', NEW.pk); END",
+    "CREATE TRIGGER RecipeEntity_updated AFTER UPDATE ON RecipeEntity BEGIN "
+    SAVORO_HISTORY_NOTE("RecipeEntity", "NEW.pk") "; END",
+    "CREATE TRIGGER RecipeEntity_deleted AFTER DELETE ON RecipeEntity BEGIN "
+    "INSERT OR IGNORE INTO HistoryChange(transactionNumber, changeType, entityName, objectKey) "
+    "VALUES (0, 2, 'RecipeEntity', OLD.pk); END",
+    "CREATE TRIGGER CategoryEntity_inserted AFTER INSERT ON CategoryEntity BEGIN "
+    "INSERT OR IGNORE INTO HistoryChange(transactionNumber, changeType, entityName, objectKey) "
+    "VALUES (0, 0, 'CategoryEntity', NEW.pk); END",
+    "CREATE TRIGGER CategoryEntity_updated AFTER UPDATE ON CategoryEntity BEGIN "
+    SAVORO_HISTORY_NOTE("CategoryEntity", "NEW.pk") "; END",
+    "CREATE TRIGGER CategoryEntity_deleted AFTER DELETE ON CategoryEntity BEGIN "
+    "INSERT OR IGNORE INTO HistoryChange(transactionNumber, changeType, entityName, objectKey) "
+    "VALUES (0, 2, 'CategoryEntity', OLD.pk); END",
+    "CREATE TRIGGER RecipeCategoryList_inserted AFTER INSERT ON RecipeCategoryList BEGIN "
+    SAVORO_HISTORY_NOTE("RecipeEntity", "NEW.recipe") "; END",
+    "CREATE TRIGGER RecipeCategoryList_deleted AFTER DELETE ON RecipeCategoryList BEGIN "
+    SAVORO_HISTORY_NOTE("RecipeEntity", "OLD.recipe") " WHERE EXISTS (SELECT 1 FROM RecipeEntity WHERE pk = OLD.recipe); END",
+    "CREATE TRIGGER IngredientSectionEntity_inserted AFTER INSERT ON IngredientSectionEntity WHEN NEW.recipe IS NOT NULL BEGIN "
+    SAVORO_HISTORY_NOTE("RecipeEntity", "NEW.recipe") "; END",
+    "CREATE TRIGGER IngredientSectionEntity_updated AFTER UPDATE ON IngredientSectionEntity WHEN NEW.recipe IS NOT NULL BEGIN "
+    SAVORO_HISTORY_NOTE("RecipeEntity", "NEW.recipe") "; END",
+    "CREATE TRIGGER IngredientSectionEntity_deleted AFTER DELETE ON IngredientSectionEntity WHEN OLD.recipe IS NOT NULL BEGIN "
+    SAVORO_HISTORY_NOTE("RecipeEntity", "OLD.recipe") " WHERE EXISTS (SELECT 1 FROM RecipeEntity WHERE pk = OLD.recipe); END",
+    "CREATE TRIGGER IngredientEntity_inserted AFTER INSERT ON IngredientEntity BEGIN "
+    SAVORO_HISTORY_NOTE("RecipeEntity", "s.recipe") " FROM IngredientSectionEntity AS s "
+    "WHERE s.pk = NEW.section AND s.recipe IS NOT NULL; END",
+    "CREATE TRIGGER IngredientEntity_updated AFTER UPDATE ON IngredientEntity BEGIN "
+    SAVORO_HISTORY_NOTE("RecipeEntity", "s.recipe") " FROM IngredientSectionEntity AS s "
+    "WHERE s.pk = NEW.section AND s.recipe IS NOT NULL; END",
+    "CREATE TRIGGER IngredientEntity_deleted AFTER DELETE ON IngredientEntity BEGIN "
+    SAVORO_HISTORY_NOTE("RecipeEntity", "s.recipe") " FROM IngredientSectionEntity AS s "
+    "WHERE s.pk = OLD.section AND s.recipe IS NOT NULL; END",
+    "CREATE TRIGGER ImageEntity_thumbnailChanged AFTER INSERT ON ImageEntity "
+    "WHEN NEW.recipe IS NOT NULL AND NEW.kind = 'thumbnail' BEGIN "
+    SAVORO_HISTORY_NOTE("RecipeEntity", "NEW.recipe") "; END",
+    "CREATE TRIGGER ImageEntity_thumbnailRemoved AFTER DELETE ON ImageEntity "
+    "WHEN OLD.recipe IS NOT NULL AND OLD.kind = 'thumbnail' BEGIN "
+    SAVORO_HISTORY_NOTE("RecipeEntity", "OLD.recipe") " WHERE EXISTS (SELECT 1 FROM RecipeEntity WHERE pk = OLD.recipe); END",
+};
+#undef SAVORO_HISTORY_NOTE
+
 struct Migration
 {
     const char *const *statements;
@@ -116,6 +182,7 @@ struct Migration
 const Migration migrations[] = {
     {version1, std::size(version1)},
     {version2, std::size(version2)},
+    {version3, std::size(version3)},
 };
 
 SqliteError newerVersionError(qint64 found)
