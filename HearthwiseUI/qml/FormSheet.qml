@@ -20,10 +20,10 @@ import HearthwiseUI
 Item {
     id: root
 
-    property alias isPresented: presentation.isPresented
-    property alias item: presentation.item
-    property alias usesItem: presentation.usesItem
-    property alias horizontalSizeClass: presentation.horizontalSizeClass
+    property alias isPresented: sheetPresentation.isPresented
+    property alias item: sheetPresentation.item
+    property alias usesItem: sheetPresentation.usesItem
+    property alias horizontalSizeClass: sheetPresentation.horizontalSizeClass
     property Component sheet
     default property alias content: presenting.data
 
@@ -32,13 +32,13 @@ Item {
     signal dismiss()
 
     FormSheetPresentation {
-        id: presentation
+        id: sheetPresentation
         onIsPresentedEdited: (value) => root.isPresentedEdited(value)
         onItemEdited: (item) => root.itemEdited(item)
         onDismiss: root.dismiss()
     }
 
-    readonly property bool cardShown: presentation.style === FormSheetPresentation.Card && presentation.shown
+    readonly property bool cardShown: sheetPresentation.style === FormSheetPresentation.Card && sheetPresentation.shown
 
     Item {
         id: presenting
@@ -75,7 +75,8 @@ Item {
             FormSheetCard {
                 id: card
                 objectName: "formSheetCard"
-                presentation: presentation
+                // The card's own property would shadow a plain `presentation` id.
+                presentation: sheetPresentation
                 width: 540
                 height: 620
                 anchors.centerIn: parent
@@ -120,12 +121,12 @@ Item {
         width: parent.width
         height: parent.height * 0.94
         modal: true
-        readonly property bool wanted: presentation.style === FormSheetPresentation.PlatformSheet && presentation.shown
+        readonly property bool wanted: sheetPresentation.style === FormSheetPresentation.PlatformSheet && sheetPresentation.shown
         onWantedChanged: wanted ? open() : close()
         Component.onCompleted: if (wanted) open()
         // A switch to regular width swaps the sheet for the card; only a real
         // close of the platform sheet counts as a dismissal.
-        onClosed: if (presentation.style === FormSheetPresentation.PlatformSheet) presentation.platformSheetClosed()
+        onClosed: if (sheetPresentation.style === FormSheetPresentation.PlatformSheet) sheetPresentation.platformSheetClosed()
         background: Rectangle { color: Theme.systemBackground; radius: 10 }
         contentItem: SheetContent { active: platformSheet.visible }
     }

@@ -24,11 +24,12 @@ class FormSheetPresentation : public QObject
     Q_PROPERTY(bool shown READ shown NOTIFY presentedChanged)
 
 public:
-    enum class SizeClass { none, compact, regular };
+    // Capitalised: QML reads only enumerators that begin with a capital letter.
+    enum class SizeClass { None, Compact, Regular };
     Q_ENUM(SizeClass)
     // The card over the presenting view (regular width or none), or the
     // platform's own sheet (compact width).
-    enum class Style { card, platformSheet };
+    enum class Style { Card, PlatformSheet };
     Q_ENUM(Style)
 
     explicit FormSheetPresentation(QObject *parent = nullptr);
@@ -42,7 +43,7 @@ public:
     SizeClass horizontalSizeClass() const { return m_sizeClass; }
     void setHorizontalSizeClass(SizeClass sizeClass);
 
-    Style style() const { return m_sizeClass == SizeClass::compact ? Style::platformSheet : Style::card; }
+    Style style() const { return m_sizeClass == SizeClass::Compact ? Style::PlatformSheet : Style::Card; }
     bool shown() const;
 
     // The card's own binding written: false closes (dismiss first, then the
@@ -65,5 +66,5 @@ private:
     bool m_isPresented = false;
     QVariant m_item;
     bool m_usesItem = false;
-    SizeClass m_sizeClass = SizeClass::none;
+    SizeClass m_sizeClass = SizeClass::None;
 };

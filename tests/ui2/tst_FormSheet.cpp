@@ -1,0 +1,215 @@
+// The form sheet's card and platform sheet: what closes them, the order of the
+// owner's dismiss handler and its state, and the card's fixed size and backdrop.
+#include "QmlScene.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+// An owner holding the flag or the item, recording the order of the dismiss
+// handler and the state change, with a button inside the card that closes it.
+const QByteArray owner = R"(
+import QtQuick
+import QtQuick.Controls
+import HearthwiseUI
+Item {
+    id: owner
+    width: 900; height: 800
+    property bool shown: false
+    property var item: null
+    property bool usesItem: false
+    property int sizeClass: FormSheetPresentation.None
+    property var events: []
+    property int presentingTaps: 0
+    FormSheet {
+        objectName: "sheet"
+        anchors.fill: parent
+        usesItem: owner.usesItem
+        horizontalSizeClass: owner.sizeClass
+        isPresented: owner.shown
+        onIsPresentedEdited: (value) => { owner.events = owner.events.concat(["presented " + value]); owner.shown = value }
+        item: owner.item
+        onItemEdited: (value) => { owner.events = owner.events.concat(["item " + value]); owner.item = value }
+        onDismiss: owner.events = owner.events.concat(["dismiss while " + (owner.usesItem ? owner.item : owner.shown)])
+        sheet: Component {
+            Item {
+                objectName: "content"
+                property var presentedItem
+                implicitWidth: 2000
+                implicitHeight: 2000
+                Button {
+                    objectName: "close"
+                    text: "Done"
+                    onClicked: FormSheetPresentationMode.dismiss()
+                }
+                Text { objectName: "shownItem"; y: 60; text: String(parent.presentedItem) }
+            }
+        }
+        MouseArea {
+            objectName: "presenting"
+            anchors.fill: parent
+            onClicked: owner.presentingTaps += 1
+        }
+    }
+    Item {
+        objectName: "outside"
+        property bool presented: FormSheetPresentationMode.isPresented
+        function close() { FormSheetPresentationMode.dismiss() }
+    }
+}
+)";
+
+QStringList events(const QmlScene &scene)
+{
+    return scene.root()->property("events").toStringList();
+}
+
+} // namespace
+
+class tst_FormSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dismissFromTheCard_data();
+    void dismissFromTheCard();
+    void ownerClearsWithoutDismiss();
+    void itemFormIgnoresTrue();
+    void outsideACardDoesNothing();
+    void cardHoldsInputAndSize();
+    void compactUsesThePlatformSheet();
+};
+
+void tst_FormSheet::dismissFromTheCard_data()
+{
+    QTest::addColumn<bool>("usesItem");
+    QTest::addColumn<int>("sizeClass");
+    QTest::addColumn<QStringList>("expected");
+
+    // The handler runs once, before the owner's state changes.
+    QTest::newRow("flag, no size class") << false << 0 << QStringList{"dismiss while true", "presented false"};
+    QTest::newRow("flag, regular") << false << 2 << QStringList{"dismiss while true", "presented false"};
+    QTest::newRow("item") << true << 0 << QStringList{"dismiss while soup", "item undefined"};
+}
+
+void tst_FormSheet::dismissFromTheCard()
+{
+    QFETCH(bool, usesItem);
+    QFETCH(int, sizeClass);
+    QFETCH(QStringList, expected);
+    QmlScene scene;
+    QVERIFY2(scene.load(owner), qPrintable(scene.errors()));
+    scene.root()->setProperty("usesItem", usesItem);
+    scene.root()->setProperty("sizeClass", sizeClass);
+    if (usesItem)
+        scene.root()->setProperty("item", QStringLiteral("soup"));
+    else
+        scene.root()->setProperty("shown", true);
+
+    QQuickItem *close = nullptr;
+    QTRY_VERIFY((close = scene.item(QStringLiteral("close"))) != nullptr);
+    if (usesItem)
+        QCOMPARE(scene.item(QStringLiteral("shownItem"))->property("text").toString(), QStringLiteral("soup"));
+    // The card slides in; click once it has settled.
+    QTRY_COMPARE(scene.item(QStringLiteral("formSheetCard"))->y(), (800.0 - 620) / 2);
+    scene.click(close);
+    QCOMPARE(events(scene), expected);
+    QTRY_VERIFY(scene.item(QStringLiteral("formSheetCard")) == nullptr);
+}
+
+void tst_FormSheet::ownerClearsWithoutDismiss()
+{
+    QmlScene scene;
+    QVERIFY2(scene.load(owner), qPrintable(scene.errors()));
+    scene.root()->setProperty("shown", true);
+    QTRY_VERIFY(scene.item(QStringLiteral("formSheetCard")) != nullptr);
+    scene.root()->setProperty("shown", false);
+    QTRY_VERIFY(scene.item(QStringLiteral("formSheetCard")) == nullptr);
+    QVERIFY(events(scene).isEmpty());
+}
+
+void tst_FormSheet::itemFormIgnoresTrue()
+{
+    QmlScene scene;
+    QVERIFY2(scene.load(owner), qPrintable(scene.errors()));
+    scene.root()->setProperty("usesItem", true);
+    scene.root()->setProperty("item", QStringLiteral("soup"));
+    QObject *presentation = scene.root()->findChild<QObject *>(QStringLiteral("sheet"))->findChild<QObject *>();
+    QVERIFY(presentation);
+    QVERIFY(QMetaObject::invokeMethod(presentation, "writeCard", Q_ARG(bool, true)));
+    QVERIFY(events(scene).isEmpty());
+    // Another item rebuilds the content with it; the card stays.
+    scene.root()->setProperty("item", QStringLiteral("leek"));
+    QTRY_COMPARE(scene.item(QStringLiteral("shownItem"))->property("text").toString(), QStringLiteral("leek"));
+}
+
+void tst_FormSheet::outsideACardDoesNothing()
+{
+    QmlScene scene;
+    QVERIFY2(scene.load(owner), qPrintable(scene.errors()));
+    scene.root()->setProperty("shown", true);
+    QQuickItem *outside = scene.item(QStringLiteral("outside"));
+    QVERIFY(outside);
+    QCOMPARE(outside->property("presented").toBool(), false);
+    QVERIFY(QMetaObject::invokeMethod(outside, "close"));
+    QVERIFY(events(scene).isEmpty());
+    QCOMPARE(scene.root()->property("shown").toBool(), true);
+}
+
+void tst_FormSheet::cardHoldsInputAndSize()
+{
+    QmlScene scene;
+    QVERIFY2(scene.load(owner), qPrintable(scene.errors()));
+    scene.root()->setProperty("shown", true);
+    QQuickItem *card = nullptr;
+    QTRY_VERIFY((card = scene.item(QStringLiteral("formSheetCard"))) != nullptr);
+    // Whatever the content asks for and whatever the window, the card keeps its size.
+    QCOMPARE(card->size(), QSizeF(540, 620));
+    scene.window()->resize(600, 500);
+    scene.root()->setProperty("width", 600);
+    scene.root()->setProperty("height", 500);
+    QCOMPARE(card->size(), QSizeF(540, 620));
+
+    // The backdrop fades in to 8 per cent and stays there.
+    QQuickItem *backdrop = scene.item(QStringLiteral("formSheetBackdrop"));
+    QVERIFY(backdrop);
+    QTRY_COMPARE(backdrop->opacity(), 0.08);
+
+    // A tap beside the card closes nothing and does not reach the view below.
+    QTest::mouseClick(scene.window(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(scene.root()->property("presentingTaps").toInt(), 0);
+    QVERIFY(scene.item(QStringLiteral("formSheetCard")) != nullptr);
+    QVERIFY(!scene.item(QStringLiteral("formSheetPresenting"))->isEnabled());
+    QVERIFY(events(scene).isEmpty());
+
+    scene.root()->setProperty("shown", false);
+    QTRY_VERIFY(scene.item(QStringLiteral("formSheetPresenting"))->isEnabled());
+    QTest::mouseClick(scene.window(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(scene.root()->property("presentingTaps").toInt(), 1);
+}
+
+void tst_FormSheet::compactUsesThePlatformSheet()
+{
+    QmlScene scene;
+    QVERIFY2(scene.load(owner), qPrintable(scene.errors()));
+    scene.root()->setProperty("sizeClass", 1); // compact
+    scene.root()->setProperty("shown", true);
+    QObject *platformSheet = scene.root()->findChild<QObject *>(QStringLiteral("formSheetPlatformSheet"));
+    QVERIFY(platformSheet);
+    QTRY_VERIFY(platformSheet->property("opened").toBool());
+    QVERIFY(scene.item(QStringLiteral("formSheetCard")) == nullptr);
+
+    // Content in the platform sheet sees no card: its dismiss does nothing.
+    QQuickItem *close = nullptr;
+    QTRY_VERIFY((close = scene.item(QStringLiteral("close"))) != nullptr);
+    QVERIFY(QMetaObject::invokeMethod(close, "clicked"));
+    QVERIFY(events(scene).isEmpty());
+
+    // Closing the platform sheet by its own means runs the handler, then clears the flag.
+    QVERIFY(QMetaObject::invokeMethod(platformSheet, "close"));
+    QTRY_COMPARE(events(scene), (QStringList{"dismiss while true", "presented false"}));
+}
+
+QTEST_MAIN(tst_FormSheet)
+#include "tst_FormSheet.moc"
