@@ -11,6 +11,8 @@ Popup {
     width: 380
     height: 320
     padding: 6
+    // Kept inside the window when the field sits near its edge.
+    margins: 8
     background: Rectangle { color: Theme.systemBackground; radius: 10; border.color: Theme.separator }
     EmojiGrid {
         anchors.fill: parent

@@ -88,16 +88,17 @@ Item {
                     SheetContent { anchors.fill: parent }
                 }
                 // The shadow, drawn without effects so it shows on every renderer.
+                // Many thin rings, so the steps between them do not show.
                 Repeater {
-                    model: 6
+                    model: 24
                     Rectangle {
                         required property int index
                         z: -1
                         anchors.fill: parent
-                        anchors.margins: -(index + 1) * 8
-                        radius: 10 + (index + 1) * 8
+                        anchors.margins: -(index + 1) * 4
+                        radius: 10 + (index + 1) * 4
                         color: "black"
-                        opacity: 0.33 / 12
+                        opacity: 0.33 / 48 * (1 - index / 24)
                     }
                 }
                 Component.onCompleted: slideIn.start()
