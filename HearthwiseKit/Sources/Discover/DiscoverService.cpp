@@ -2,6 +2,7 @@
 
 #include "Discover/FeedFetcher.h"
 #include "Discover/FeedParser.h"
+#include "Settings/SettingsService.h"
 
 #include <QUrl>
 
@@ -26,6 +27,22 @@ DiscoverService::DiscoverService(FeedListProvider feeds, LanguageProvider langua
     , m_language(std::move(language))
     , m_fetcher(new FeedFetcher(network, this))
 {
+}
+
+DiscoverService::DiscoverService(const SettingsService &settings, LanguageProvider language,
+                                 QNetworkAccessManager *network, QObject *parent)
+    : DiscoverService(feedsFrom(settings), std::move(language), network, parent)
+{
+}
+
+DiscoverService::FeedListProvider DiscoverService::feedsFrom(const SettingsService &settings)
+{
+    return [&settings](const QString &language) {
+        QStringList addresses;
+        for (const QUrl &url : settings.discoverFeedURLList.value().value(language))
+            addresses << url.toString();
+        return addresses;
+    };
 }
 
 DiscoverService::~DiscoverService()

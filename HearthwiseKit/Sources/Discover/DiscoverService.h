@@ -14,6 +14,7 @@
 
 class FeedFetcher;
 class QNetworkAccessManager;
+class SettingsService;
 
 // The Discover feeds: every feed of the chosen language is fetched at once, the
 // entries are merged (newest first, one per id) and paged in ten at a time.
@@ -36,6 +37,10 @@ public:
 
     DiscoverService(FeedListProvider feeds, LanguageProvider language, QNetworkAccessManager *network,
                     QObject *parent = nullptr);
+    // The feeds of the remote setting `discoverFeedURLList`, which `settings` keeps current.
+    DiscoverService(const SettingsService &settings, LanguageProvider language, QNetworkAccessManager *network,
+                    QObject *parent = nullptr);
+    static FeedListProvider feedsFrom(const SettingsService &settings);
     ~DiscoverService() override;
 
     const QList<DiscoverFeedItem> &allFeedItems() const { return m_shown; }
