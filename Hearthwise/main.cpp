@@ -1,4 +1,7 @@
-// The main app's composition root.
+// The main app's composition root: it builds the services, hands each its
+// dependencies, wires the scene to them and loads the QML.
+#include "App/HearthwiseApp.h"
+#include "App/InstanceChannel.h"
 #include "Theme/Theme.h"
 #include "Web/WebEngineStartup.h"
 
@@ -8,6 +11,7 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -18,30 +22,43 @@ Q_IMPORT_QML_PLUGIN(HearthwiseUIPlugin)
 
 namespace {
 
-// Developer switches: `--gallery` shows the shared components instead of the app,
-// `--dark` starts in the dark appearance, `--screenshot FILE` saves the first
-// window as a PNG and quits.
-struct DeveloperOptions {
+// `--gallery` shows the shared components instead of the app, `--dark` starts in the
+// dark appearance, `--screenshot FILE` saves the first window as a PNG and quits,
+// `--idiom phone|pad` picks the layout; other arguments are links to open.
+struct Options {
+    bool selfTest = false;
     bool gallery = false;
     bool dark = false;
     QString screenshot;
+    QString idiom;
+    QStringList links;
 };
 
-DeveloperOptions developerOptions(const QStringList &arguments)
+Options options(const QStringList &arguments)
 {
-    DeveloperOptions options;
-    options.gallery = arguments.contains(QStringLiteral("--gallery"));
-    options.dark = arguments.contains(QStringLiteral("--dark"));
-    const qsizetype at = arguments.indexOf(QStringLiteral("--screenshot"));
-    if (at >= 0 && at + 1 < arguments.size())
-        options.screenshot = arguments.at(at + 1);
+    Options options;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--self-test")
+            options.selfTest = true;
+        else if (argument == u"--gallery")
+            options.gallery = true;
+        else if (argument == u"--dark")
+            options.dark = true;
+        else if (argument == u"--screenshot" && i + 1 < arguments.size())
+            options.screenshot = arguments.at(++i);
+        else if (argument == u"--idiom" && i + 1 < arguments.size())
+            options.idiom = arguments.at(++i);
+        else if (!argument.startsWith(u"--"))
+            options.links << argument;
+    }
     return options;
 }
 
-void saveScreenshotAndQuit(QQuickWindow *window, const QString &path)
+void saveScreenshotAndQuit(QQuickWindow *window, const QString &path, int delayMs)
 {
     // Give asynchronous images a moment to arrive before grabbing.
-    QTimer::singleShot(1500, window, [window, path] {
+    QTimer::singleShot(delayMs, window, [window, path] {
         const bool saved = window->grabWindow().save(path, "PNG");
         if (!saved)
             std::fprintf(stderr, "hearthwise: cannot save the screenshot to %s\n", qPrintable(path));
@@ -58,32 +75,64 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Savoro"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("dev.tolmerin"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    const Options opts = options(app.arguments());
 
-    const bool selfTest = app.arguments().contains(QStringLiteral("--self-test"));
-    const DeveloperOptions options = developerOptions(app.arguments());
+    // A second start hands its links to the running app and ends.
+    InstanceChannel channel;
+    const bool developerRun = opts.selfTest || opts.gallery || !opts.screenshot.isEmpty();
+    if (!developerRun) {
+        if (channel.sendToRunningInstance(opts.links))
+            return 0;
+        if (!channel.listen())
+            std::fprintf(stderr, "hearthwise: links from other starts cannot reach this one\n");
+    }
 
+    // Made before the engine so that it outlives the QML that binds to it.
+    std::unique_ptr<HearthwiseApp> hearthwise;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(options.gallery ? QStringLiteral("qrc:/HearthwiseUI/qml/Gallery.qml")
-                                     : QStringLiteral("qrc:/Hearthwise/qml/Main.qml")));
+    if (opts.gallery) {
+        engine.load(QUrl(QStringLiteral("qrc:/HearthwiseUI/qml/Gallery.qml")));
+    } else {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const RootNavigation::Idiom idiom = RootNavigation::idiomNamed(opts.idiom).value_or(
+            RootNavigation::idiomForWidth(screen ? screen->availableGeometry().width() / 2 : 420));
+        hearthwise = std::make_unique<HearthwiseApp>(idiom);
+        QObject::connect(&channel, &InstanceChannel::messageReceived, hearthwise.get(), &HearthwiseApp::openURL);
+        hearthwise->launch();
+        AppScene::setInstance(&hearthwise->scene());
+        engine.load(QUrl(QStringLiteral("qrc:/Hearthwise/qml/Main.qml")));
+        for (const QString &link : opts.links)
+            hearthwise->openURL(link);
+    }
     if (engine.rootObjects().isEmpty())
         return 1;
 
-    if (options.dark) {
+    if (opts.dark) {
         const int themeType = qmlTypeId("HearthwiseUI", 1, 0, "Theme");
         if (auto *theme = engine.singletonInstance<Theme *>(themeType))
             theme->setDark(true);
     }
-    if (!options.screenshot.isEmpty()) {
+    if (!opts.screenshot.isEmpty()) {
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         if (!window)
             return 1;
-        saveScreenshotAndQuit(window, options.screenshot);
+        if (hearthwise && hearthwise->gate().screen() == SplashGate::Screen::splash) {
+            // The app's picture is of what follows the splash (or of the splash when
+            // start-up takes longer than a quarter of a minute).
+            QObject::connect(&hearthwise->gate(), &SplashGate::screenChanged, window,
+                             [window, path = opts.screenshot] { saveScreenshotAndQuit(window, path, 1500); });
+            saveScreenshotAndQuit(window, opts.screenshot, 15000);
+        } else {
+            saveScreenshotAndQuit(window, opts.screenshot, 1500);
+        }
     }
-
-    if (selfTest) {
+    if (opts.selfTest) {
         // Loading the QML is the test: quit once the event loop has turned a few times.
         QTimer::singleShot(500, &app, &QCoreApplication::quit);
     }
-    return app.exec();
+    const int status = app.exec();
+    if (hearthwise)
+        hearthwise->terminate();
+    return status;
 }

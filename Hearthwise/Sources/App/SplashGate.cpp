@@ -5,6 +5,19 @@ SplashGate::SplashGate(QObject *parent)
 {
 }
 
+QString SplashGate::screenName() const
+{
+    switch (m_screen) {
+    case Screen::splash:
+        return QStringLiteral("splash");
+    case Screen::root:
+        return QStringLiteral("root");
+    case Screen::storeFailed:
+        return QStringLiteral("storeFailed");
+    }
+    return {};
+}
+
 void SplashGate::setRemoteConfigFetched(bool fetched)
 {
     // The configuration only ever becomes fetched; a later "false" is no reason to

@@ -20,7 +20,8 @@ class SplashGate : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the app")
 
-    Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
+    // "splash", "root" or "storeFailed", for QML (enum values there must be capitalised).
+    Q_PROPERTY(QString screenName READ screenName NOTIFY screenChanged)
 
 public:
     enum class Screen { splash, root, storeFailed };
@@ -30,6 +31,7 @@ public:
     explicit SplashGate(QObject *parent = nullptr);
 
     Screen screen() const { return m_screen; }
+    QString screenName() const;
 
     void setRemoteConfigFetched(bool fetched);
     void setStoreLoaded();

@@ -28,7 +28,12 @@ void AttributionGateway::didBecomeActive()
     record(QStringLiteral("didBecomeActive"), QString());
 }
 
-void AttributionGateway::record(const QString &call, const QString &userIdentifier)
+void AttributionGateway::handleOpenURL(const QString &url)
+{
+    record(QStringLiteral("handleOpenURL"), QString(), url);
+}
+
+void AttributionGateway::record(const QString &call, const QString &userIdentifier, const QString &url)
 {
     m_calls.append(call);
     QJsonObject line{{QStringLiteral("call"), call},
@@ -36,6 +41,8 @@ void AttributionGateway::record(const QString &call, const QString &userIdentifi
                      {QStringLiteral("isRelease"), AppEnvironment::configuration().isRelease()}};
     if (!userIdentifier.isEmpty())
         line.insert(QStringLiteral("userIdentifier"), userIdentifier);
+    if (!url.isEmpty())
+        line.insert(QStringLiteral("url"), url);
 
     QDir().mkpath(QFileInfo(m_recordFilePath).absolutePath());
     QFile file(m_recordFilePath);

@@ -17,12 +17,14 @@ public:
     void setup();
     // Starts the client on every activation of the app.
     void didBecomeActive();
+    // Every link the app is opened with goes to the attribution client as well.
+    void handleOpenURL(const QString &url);
 
     // The calls made so far, in order ("setup", "didBecomeActive").
     QStringList recordedCalls() const { return m_calls; }
 
 private:
-    void record(const QString &call, const QString &userIdentifier);
+    void record(const QString &call, const QString &userIdentifier, const QString &url = {});
 
     QString m_recordFilePath;
     QStringList m_calls;

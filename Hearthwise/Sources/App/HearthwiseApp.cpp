@@ -1,0 +1,72 @@
+#include "App/HearthwiseApp.h"
+
+#include "Data/CoreData/CoreDataService.h"
+#include "Environment/AppEnvironment.h"
+#include "Settings/AppRemoteConfig.h"
+
+HearthwiseApp::HearthwiseApp(RootNavigation::Idiom idiom, QObject *parent)
+    : QObject(parent)
+    , m_root(idiom)
+    , m_router(m_navigation, {},
+               {[this](const QUrl &uri) { return m_delegate.store() ? m_delegate.store()->loadRecipe(uri) : std::nullopt; },
+                [this](const QUrl &uri) {
+                    return m_delegate.store() ? m_delegate.store()->loadCategory(uri) : std::nullopt;
+                }})
+      // Under unit tests the window stays empty: no splash, no navigation.
+    , m_scene(&m_gate, &m_navigation, &m_root, !AppEnvironment::configuration().isTesting())
+{
+    connect(&m_gate, &SplashGate::arrived, this, &HearthwiseApp::apply);
+}
+
+void HearthwiseApp::launch(const QVariantMap &launchOptions)
+{
+    m_delegate.didFinishLaunching(launchOptions);
+    watchRemoteConfig();
+    watchStore();
+}
+
+void HearthwiseApp::terminate()
+{
+    m_delegate.applicationWillTerminate();
+}
+
+void HearthwiseApp::openURL(const QString &rawUrl)
+{
+    m_gate.deliver(rawUrl);
+}
+
+void HearthwiseApp::continueUserActivity(const UserActivity &activity)
+{
+    m_gate.deliver(activity);
+}
+
+void HearthwiseApp::apply(const SplashGate::Arrival &arrival)
+{
+    if (const auto *url = std::get_if<QString>(&arrival))
+        m_router.handleOpenURL(*url);
+    else
+        m_router.continueUserActivity(std::get<UserActivity>(arrival));
+}
+
+void HearthwiseApp::watchRemoteConfig()
+{
+    AppRemoteConfig *config = m_delegate.remoteConfig();
+    if (!config)
+        return;
+    connect(config, &AppRemoteConfig::isFetchedChanged, this, [this, config] {
+        m_gate.setRemoteConfigFetched(config->isFetched());
+    });
+    // The app settings run the one fetch; the gate only follows its outcome.
+    m_gate.setRemoteConfigFetched(config->isFetched());
+}
+
+void HearthwiseApp::watchStore()
+{
+    CoreDataService *store = m_delegate.store();
+    if (!store)
+        return;
+    connect(store, &CoreDataService::persistentContainerDidChange, &m_gate, &SplashGate::setStoreLoaded);
+    connect(store, &CoreDataService::persistentContainerDidFail, &m_gate, &SplashGate::setStoreFailed);
+    if (store->readContext())
+        m_gate.setStoreLoaded();
+}
