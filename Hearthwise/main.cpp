@@ -66,6 +66,31 @@ void saveScreenshotAndQuit(QQuickWindow *window, const QString &path, int delayM
     });
 }
 
+// Under --self-test a QML warning from our own files fails the run.
+int qmlWarnings = 0;
+QtMessageHandler defaultHandler = nullptr;
+
+void countQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type >= QtWarningMsg && message.contains(u"qrc:/"))
+        ++qmlWarnings;
+    defaultHandler(type, context, message);
+}
+
+void quitSelfTest(QGuiApplication &app, HearthwiseApp *hearthwise)
+{
+    // Loading the QML is the test: quit a moment after the splash gave way (or at
+    // once in the unit-testing configuration, where the window stays empty).
+    const auto quitSoon = [&app] { QTimer::singleShot(500, &app, [] { QCoreApplication::exit(qmlWarnings ? 1 : 0); }); };
+    if (hearthwise && hearthwise->scene().showsContent()
+        && hearthwise->gate().screen() == SplashGate::Screen::splash) {
+        QObject::connect(&hearthwise->gate(), &SplashGate::screenChanged, &app, quitSoon);
+        QTimer::singleShot(15000, &app, [] { QCoreApplication::exit(1); });
+    } else {
+        quitSoon();
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -76,6 +101,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationDomain(QStringLiteral("dev.tolmerin"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     const Options opts = options(app.arguments());
+    if (opts.selfTest)
+        defaultHandler = qInstallMessageHandler(countQmlWarnings);
 
     // A second start hands its links to the running app and ends.
     InstanceChannel channel;
@@ -127,10 +154,8 @@ int main(int argc, char *argv[])
             saveScreenshotAndQuit(window, opts.screenshot, 1500);
         }
     }
-    if (opts.selfTest) {
-        // Loading the QML is the test: quit once the event loop has turned a few times.
-        QTimer::singleShot(500, &app, &QCoreApplication::quit);
-    }
+    if (opts.selfTest)
+        quitSelfTest(app, hearthwise.get());
     const int status = app.exec();
     if (hearthwise)
         hearthwise->terminate();

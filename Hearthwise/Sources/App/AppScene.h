@@ -30,6 +30,8 @@ public:
     static void setInstance(AppScene *scene);
     static AppScene *create(QQmlEngine *engine, QJSEngine *scriptEngine);
 
+    bool showsContent() const { return m_showsContent; }
+
 private:
     SplashGate *m_gate;
     NavigationModel *m_navigationModel;

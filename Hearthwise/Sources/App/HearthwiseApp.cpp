@@ -1,13 +1,18 @@
 #include "App/HearthwiseApp.h"
 
+#include "Data/Analytics/AnalyticsGateway.h"
 #include "Data/CoreData/CoreDataService.h"
 #include "Environment/AppEnvironment.h"
 #include "Settings/AppRemoteConfig.h"
+#include "Settings/AppSettings.h"
+#include "Settings/SettingsService.h"
 
 HearthwiseApp::HearthwiseApp(RootNavigation::Idiom idiom, QObject *parent)
     : QObject(parent)
     , m_root(idiom)
-    , m_router(m_navigation, {},
+    , m_router(m_navigation, [](const QString &event, const QVariantMap &parameters) {
+                   AnalyticsGateway::logEvent(event, parameters);
+               },
                {[this](const QUrl &uri) { return m_delegate.store() ? m_delegate.store()->loadRecipe(uri) : std::nullopt; },
                 [this](const QUrl &uri) {
                     return m_delegate.store() ? m_delegate.store()->loadCategory(uri) : std::nullopt;
@@ -16,6 +21,7 @@ HearthwiseApp::HearthwiseApp(RootNavigation::Idiom idiom, QObject *parent)
     , m_scene(&m_gate, &m_navigation, &m_root, !AppEnvironment::configuration().isTesting())
 {
     connect(&m_gate, &SplashGate::arrived, this, &HearthwiseApp::apply);
+    connect(&m_delegate, &AppDelegate::openLink, this, &HearthwiseApp::openURL);
 }
 
 void HearthwiseApp::launch(const QVariantMap &launchOptions)
@@ -23,6 +29,24 @@ void HearthwiseApp::launch(const QVariantMap &launchOptions)
     m_delegate.didFinishLaunching(launchOptions);
     watchRemoteConfig();
     watchStore();
+    watchDiscoverRule();
+}
+
+void HearthwiseApp::watchDiscoverRule()
+{
+    const auto settings = m_delegate.storage()->safe<SettingsService>();
+    AppSettings *appSettings = m_delegate.storage()->safe<AppSettings>().get();
+    if (!settings || !appSettings)
+        return;
+    // The remote switch is read when the layout is built; the user's switch live.
+    m_root.setDiscoverEnabled(settings->discoverEnabled.value());
+    m_root.setShowDiscover(appSettings->showDiscover());
+    connect(appSettings, &AppSettings::showDiscoverChanged, &m_root,
+            [this, appSettings] { m_root.setShowDiscover(appSettings->showDiscover()); });
+    if (AppRemoteConfig *config = m_delegate.remoteConfig()) {
+        connect(config, &AppRemoteConfig::isFetchedChanged, &m_root,
+                [this, settings] { m_root.setDiscoverEnabled(settings->discoverEnabled.value()); });
+    }
 }
 
 void HearthwiseApp::terminate()
@@ -32,6 +56,8 @@ void HearthwiseApp::terminate()
 
 void HearthwiseApp::openURL(const QString &rawUrl)
 {
+    if (!AppEnvironment::configuration().isTesting())
+        m_delegate.openURL(rawUrl);
     m_gate.deliver(rawUrl);
 }
 

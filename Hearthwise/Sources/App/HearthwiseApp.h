@@ -38,6 +38,7 @@ private:
     void apply(const SplashGate::Arrival &arrival);
     void watchRemoteConfig();
     void watchStore();
+    void watchDiscoverRule();
 
     AppDelegate m_delegate;
     NavigationModel m_navigation;
