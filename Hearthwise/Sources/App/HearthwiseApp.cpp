@@ -3,6 +3,9 @@
 #include "Data/Analytics/AnalyticsGateway.h"
 #include "Data/CoreData/CoreDataService.h"
 #include "Environment/AppEnvironment.h"
+#include "Environment/AttributionGateway.h"
+
+#include <QGuiApplication>
 #include "Settings/AppRemoteConfig.h"
 #include "Settings/AppSettings.h"
 #include "Settings/SettingsService.h"
@@ -30,6 +33,27 @@ void HearthwiseApp::launch(const QVariantMap &launchOptions)
     watchRemoteConfig();
     watchStore();
     watchDiscoverRule();
+    if (!AppEnvironment::configuration().isTesting()) {
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &HearthwiseApp::scenePhaseChanged);
+    }
+}
+
+void HearthwiseApp::scenePhaseChanged(Qt::ApplicationState state)
+{
+    switch (state) {
+    case Qt::ApplicationHidden:
+    case Qt::ApplicationSuspended:
+        AnalyticsGateway::logEvent(QStringLiteral("app_did_enter_background"));
+        break;
+    case Qt::ApplicationInactive:
+        AnalyticsGateway::logEvent(QStringLiteral("app_will_resign_active"));
+        break;
+    case Qt::ApplicationActive:
+        AnalyticsGateway::logEvent(QStringLiteral("app_did_become_active"));
+        AttributionGateway().didBecomeActive();
+        AppDelegate::toggleFakeSync();
+        break;
+    }
 }
 
 void HearthwiseApp::watchDiscoverRule()

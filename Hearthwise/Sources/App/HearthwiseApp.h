@@ -29,6 +29,8 @@ public:
 
     void openURL(const QString &rawUrl);
     void continueUserActivity(const UserActivity &activity);
+    // Activation, deactivation and hiding of the app, reported to analytics.
+    void scenePhaseChanged(Qt::ApplicationState state);
 
     NavigationModel &navigationModel() { return m_navigation; }
     SplashGate &gate() { return m_gate; }
