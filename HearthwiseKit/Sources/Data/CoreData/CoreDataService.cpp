@@ -117,6 +117,7 @@ void CoreDataService::adoptContainer(std::shared_ptr<PersistentContainer> contai
         connect(m_changeNotice.get(), &StoreChangeNotice::touched, this, &CoreDataService::checkForStoreChange);
     }
     m_dataVersion = m_container->viewContext()->database().dataVersion();
+    startSpotlightIndexingIfDue();
     emit persistentContainerDidChange();
     Events::persistentContainerDidChange().post();
 }

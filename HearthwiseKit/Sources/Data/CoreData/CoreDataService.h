@@ -128,6 +128,14 @@ public:
     WriteOutcome replaceCategoryList(const QList<RecipeCategory> &categories, const QList<RecipeCategory> &readList);
     WriteOutcome replaceCategory(const RecipeCategory &category, qint64 newIndex);
 
+    // Maintenance of the profile screen. Rebuilds the search index in the background:
+    // stop, empty, start again (which indexes the whole store).
+    void reindexSpotlight();
+    // Destroys the store file (with its journal), then ends the process: status 0, or 1
+    // when a file could not be removed (the error is logged). Without a store file it
+    // only logs "nothing to delete!". The next start builds an empty store.
+    void deleteSql();
+
     // The one place where every write of the store commits: runs `change` in one
     // immediate transaction of `context`, commits only when it altered rows (running
     // the before-commit handler first, inside the transaction), then reloads the widget
@@ -149,6 +157,11 @@ signals:
 
 private:
     struct QueueState;
+
+    // Starts removing every donated interaction; the outcome is only logged.
+    void removeAllDonations();
+    // Starts the search index of a newly loaded store where this program indexes.
+    void startSpotlightIndexingIfDue();
 
     void adoptContainer(std::shared_ptr<PersistentContainer> container);
     void checkForStoreChange();

@@ -7,9 +7,12 @@
 
 #include "PersistentHistoryTracking/PersistentHistoryObserver.h"
 
+#include "Data/Spotlight/SpotlightIndexer.h"
+
 #include "Foundation/AppGroup.h"
 #include "Settings/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -42,6 +45,7 @@ PersistentContainer::PersistentContainer(QString name, bool isTesting, QObject *
 PersistentContainer::~PersistentContainer()
 {
     m_persistentHistoryObserver.reset();
+    m_spotlightIndexer.reset();
 }
 
 QString PersistentContainer::storesDirectoryPath()
@@ -202,4 +206,34 @@ void PersistentContainer::didCommit()
     if (!isInMemory())
         StoreChangeNotice::touch(m_storeLocation);
     emit storeDidCommit();
+}
+
+SpotlightIndexer &PersistentContainer::spotlightIndexer()
+{
+    if (!m_spotlightIndexer) {
+        m_spotlightIndexer = std::make_unique<SpotlightIndexer>(std::make_unique<SpotlightDelegate>(), this,
+            searchIndexPath());
+        m_spotlightIndexer->setParent(this); // follows the container to its thread
+    }
+    return *m_spotlightIndexer;
+}
+
+void PersistentContainer::deleteSpotlightIndex(std::function<void()> completion)
+{
+    spotlightIndexer().deleteSpotlightIndex([completion](const std::optional<SqliteError> &error) {
+        if (error)
+            StoreLog::error(QStringLiteral("Failed to delete Spotlight index: ") + error->description());
+        if (completion)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), completion, Qt::QueuedConnection);
+    });
+}
+
+QString PersistentContainer::searchIndexPath() const
+{
+    if (isInMemory()) {
+        return testStoresDirectory() + QStringLiteral("/SearchIndex-%1.sqlite")
+                                           .arg(QUuid::createUuid().toString(QUuid::Id128));
+    }
+    const QFileInfo store(m_storeLocation);
+    return store.absolutePath() + QLatin1Char('/') + store.completeBaseName() + QStringLiteral("-SearchIndex.sqlite");
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 class PersistentHistoryObserver;
+class SpotlightIndexer;
 
 // The store of every program: where its file lives inside the app group, how it is
 // opened and brought to the current schema, and the contexts the program reads and
@@ -68,6 +69,15 @@ public:
     // container is on a thread with an event loop.
     PersistentHistoryObserver *persistentHistoryObserver() const { return m_persistentHistoryObserver.get(); }
 
+    // Keeps the search index in step with this store; made on first use, on the
+    // container's thread, and stopped until started (only the main app starts it).
+    SpotlightIndexer &spotlightIndexer();
+    // Empties the search index; a failure is logged. `completion` runs on the main thread.
+    void deleteSpotlightIndex(std::function<void()> completion);
+    // The search index file: beside the store file, or private to the process for a
+    // store in memory.
+    QString searchIndexPath() const;
+
     // The store's own identifier (authority of object URIs); empty before setup().
     const QString &storeIdentifier() const { return m_storeIdentifier; }
 
@@ -90,5 +100,6 @@ private:
     bool m_observeHistory = false;
     std::unique_ptr<StoreContext> m_viewContext;
     QString m_storeIdentifier;
+    std::unique_ptr<SpotlightIndexer> m_spotlightIndexer;
     std::unique_ptr<PersistentHistoryObserver> m_persistentHistoryObserver; // last: stops before the rest goes
 };
