@@ -32,6 +32,10 @@ ListView {
                     height: root.cellSize
                     contentItem: Text {
                         text: modelData
+                        // Named, not left to fallback: otherwise a text font that has a
+                        // glyph for one part of a sequence (the fog of "face in clouds")
+                        // splits it into two pictures.
+                        font.family: "Noto Color Emoji"
                         font.pixelSize: root.cellSize * 0.7
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

@@ -53,12 +53,28 @@ Item {
         onLoaded: if (root.usesItem && item && item.hasOwnProperty("presentedItem")) item.presentedItem = Qt.binding(() => root.item)
     }
 
+    // The card slides in from the bottom edge and out to it; the layer stays
+    // until it has left.
+    onCardShownChanged: {
+        if (cardShown && cardLayer.leaving) {
+            cardLayer.leaving = false
+            cardLayer.item.enter()
+        } else if (!cardShown && cardLayer.item) {
+            cardLayer.leaving = true
+            cardLayer.item.leave()
+        }
+    }
+
     Loader {
         id: cardLayer
+        objectName: "formSheetCardLayer"
+        property bool leaving: false
         anchors.fill: parent
-        active: root.cardShown
+        active: root.cardShown || leaving
         sourceComponent: Item {
             id: stack
+            function enter() { slideOut.stop(); slideIn.start() }
+            function leave() { slideIn.stop(); slideOut.start() }
             property real backgroundOpacity: 0
             Component.onCompleted: backgroundOpacity = 0.08
             Behavior on backgroundOpacity { NumberAnimation { duration: 250 } }
@@ -69,7 +85,12 @@ Item {
                 color: "black"
                 opacity: stack.backgroundOpacity
                 // Takes every tap so the view below gets none, and closes nothing.
-                MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onWheel: (wheel) => wheel.accepted = true }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: root.cardShown
+                    acceptedButtons: Qt.AllButtons
+                    onWheel: (wheel) => wheel.accepted = true
+                }
             }
 
             FormSheetCard {
@@ -110,6 +131,15 @@ Item {
                     duration: 300
                     easing.type: Easing.OutBack
                     easing.overshoot: 0.6
+                }
+                NumberAnimation {
+                    id: slideOut
+                    target: card
+                    property: "anchors.verticalCenterOffset"
+                    to: stack.height
+                    duration: 250
+                    easing.type: Easing.InCubic
+                    onFinished: cardLayer.leaving = false
                 }
             }
         }

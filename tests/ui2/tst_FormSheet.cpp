@@ -127,6 +127,14 @@ void tst_FormSheet::ownerClearsWithoutDismiss()
     scene.root()->setProperty("shown", false);
     QTRY_VERIFY(scene.item(QStringLiteral("formSheetCard")) == nullptr);
     QVERIFY(events(scene).isEmpty());
+
+    // Shown again while it slides out, the card comes back and stays.
+    scene.root()->setProperty("shown", true);
+    QTRY_VERIFY(scene.item(QStringLiteral("formSheetCard")) != nullptr);
+    scene.root()->setProperty("shown", false);
+    scene.root()->setProperty("shown", true);
+    QTRY_COMPARE(scene.item(QStringLiteral("formSheetCard"))->y(), (800.0 - 620) / 2);
+    QCOMPARE(scene.item(QStringLiteral("formSheetCardLayer"))->property("leaving").toBool(), false);
 }
 
 void tst_FormSheet::itemFormIgnoresTrue()
