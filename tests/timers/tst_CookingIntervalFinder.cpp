@@ -132,6 +132,33 @@ private slots:
         }
     }
 
+    // Long texts are searched piece by piece; a span is found whole wherever it falls,
+    // also across the pieces' edges.
+    void longTexts_data()
+    {
+        QTest::addColumn<int>("fillerLength");
+        for (int length : {0, 900, 1000, 1010, 1015, 1020, 1023, 1024, 1030, 1900, 2040, 5000})
+            QTest::addRow("%d", length) << length;
+    }
+
+    void longTexts()
+    {
+        QFETCH(int, fillerLength);
+        // Cut anywhere, so some fillers end in half an emoji, as damaged text may.
+        const QString filler =
+            QStringLiteral("Stir 🥄 well ").repeated(fillerLength / 13 + 1).left(std::max(0, fillerLength - 1)) + u' ';
+        const QString span = QStringLiteral("1 Std. 30 Min");
+        const QString text = filler + span + QStringLiteral(". ") + filler + QStringLiteral("25-30 minutes");
+        const QList<CookingInterval> found = CookingIntervalFinder::find(text);
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(found.at(0).range.location, int(filler.size()));
+        QCOMPARE(found.at(1).range.location, int(text.size() - 13));
+        QCOMPARE(found.at(0).name, span);
+        QCOMPARE(found.at(0).timeInterval, 5400.0);
+        QCOMPARE(found.at(1).name, QStringLiteral("25-30 minutes"));
+        QCOMPARE(found.at(1).range.end(), int(text.size()));
+    }
+
     // Ranges are UTF-16 code units: each emoji here takes two.
     void rangesCountUtf16()
     {

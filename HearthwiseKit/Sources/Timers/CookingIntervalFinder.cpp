@@ -180,6 +180,50 @@ const Grammar &grammar()
     return instance;
 }
 
+// A match found in a window of the text; `base` is where the window starts.
+struct Hit
+{
+    QRegularExpressionMatch match;
+    int base = 0;
+
+    int start() const { return base + int(match.capturedStart()); }
+    int end() const { return base + int(match.capturedEnd()); }
+};
+
+constexpr int window = 1024;
+constexpr int windowMargin = 128; // longer than any span's part
+
+// Qt hands the whole subject to PCRE2 on every call, which validates all of it each
+// time; on a long text with many spans that made the search quadratic. So each call
+// sees a window of the text, starting one character (or surrogate pair) before `from`
+// for the look-behind.
+std::optional<Hit> search(const QRegularExpression &regex, const QString &text, int from, bool anchored)
+{
+    for (;;) {
+        int base = std::max(0, from - 1);
+        if (base > 0 && text.at(base).isLowSurrogate())
+            --base;
+        const int length = std::min(window, int(text.size()) - base);
+        const bool reachesEnd = base + length == text.size();
+        Hit hit{regex.match(QStringView(text).mid(base, length), from - base, QRegularExpression::NormalMatch,
+                            anchored ? QRegularExpression::AnchorAtOffsetMatchOption
+                                     : QRegularExpression::NoMatchOption),
+                base};
+        if (!hit.match.hasMatch()) {
+            if (anchored || reachesEnd)
+                return std::nullopt;
+            from = base + length - windowMargin;
+            continue;
+        }
+        // A match close to the window's end may have been cut short: look again from it.
+        if (!reachesEnd && hit.end() > base + length - windowMargin && hit.start() > from) {
+            from = hit.start();
+            continue;
+        }
+        return hit;
+    }
+}
+
 struct Part
 {
     double seconds = 0; // the part's length at its lower count
@@ -187,9 +231,10 @@ struct Part
     int end = 0;
 };
 
-std::optional<Part> readPart(const QRegularExpressionMatch &match)
+std::optional<Part> readPart(const Hit &hit)
 {
     const Grammar &g = grammar();
+    const QRegularExpressionMatch &match = hit.match;
     const QString unitText = match.captured(u"unit").toLower();
     const double unit = g.unitSeconds.value(unitText);
     const QString lowText = match.captured(u"low");
@@ -203,7 +248,7 @@ std::optional<Part> readPart(const QRegularExpressionMatch &match)
     }
     if (!count)
         return std::nullopt;
-    return Part{*count * unit, unit, int(match.capturedEnd())};
+    return Part{*count * unit, unit, hit.end()};
 }
 
 // Extends a span that ended in `part` by the compound parts that follow it.
@@ -212,11 +257,10 @@ Part extend(const QString &text, Part span)
     const Grammar &g = grammar();
     double lastUnit = span.unit;
     for (;;) {
-        const QRegularExpressionMatch match = g.nextPart.match(
-            text, span.end, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!match.hasMatch())
+        const std::optional<Hit> hit = search(g.nextPart, text, span.end, true);
+        if (!hit)
             break;
-        const std::optional<Part> next = readPart(match);
+        const std::optional<Part> next = readPart(*hit);
         if (!next || next->unit >= lastUnit)
             break;
         span.seconds += next->seconds;
@@ -224,29 +268,44 @@ Part extend(const QString &text, Part span)
         lastUnit = next->unit;
     }
     if (lastUnit == hour) {
-        const QRegularExpressionMatch match = g.bareMinutes.match(
-            text, span.end, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        const int minutes = match.hasMatch() ? match.captured(u"minutes").toInt() : 0;
+        const std::optional<Hit> hit = search(g.bareMinutes, text, span.end, true);
+        const int minutes = hit ? hit->match.captured(u"minutes").toInt() : 0;
         if (minutes >= 1 && minutes <= 59) {
             span.seconds += minutes * minute;
-            span.end = int(match.capturedEnd());
+            span.end = hit->end();
         }
     }
     return span;
 }
 
+// PCRE2 finds nothing at all in a subject with a lone surrogate (a damaged import).
+// Replacing each with U+FFFD keeps every position where it was.
+QString withoutLoneSurrogates(const QString &text)
+{
+    QString clean = text;
+    for (qsizetype i = 0; i < clean.size(); ++i) {
+        const QChar c = clean.at(i);
+        if (c.isHighSurrogate() && i + 1 < clean.size() && clean.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            clean[i] = QChar::ReplacementCharacter;
+    }
+    return clean;
+}
+
 } // namespace
 
-QList<CookingInterval> CookingIntervalFinder::find(const QString &text)
+QList<CookingInterval> CookingIntervalFinder::find(const QString &original)
 {
+    const QString text = withoutLoneSurrogates(original);
     QList<CookingInterval> intervals;
     int from = 0;
     while (from < text.size()) {
-        const QRegularExpressionMatch match = grammar().firstPart.match(text, from);
-        if (!match.hasMatch())
+        const std::optional<Hit> hit = search(grammar().firstPart, text, from, false);
+        if (!hit)
             break;
-        const int start = int(match.capturedStart());
-        const std::optional<Part> first = readPart(match);
+        const int start = hit->start();
+        const std::optional<Part> first = readPart(*hit);
         if (!first) {
             // Every span starts on a character of the Basic Multilingual Plane (a digit,
             // a fraction or a letter), so one code unit on is never inside a pair.
@@ -257,7 +316,7 @@ QList<CookingInterval> CookingIntervalFinder::find(const QString &text)
         const double seconds = std::round(span.seconds);
         if (seconds > 0) {
             const int length = span.end - start;
-            intervals.append({{start, length}, text.mid(start, length), seconds});
+            intervals.append({{start, length}, original.mid(start, length), seconds});
         }
         from = span.end;
     }
