@@ -129,9 +129,18 @@ std::string FileCrashReporter::breadcrumbOf(const Entry &entry, std::string_view
 
 void FileCrashReporter::append(const std::vector<Entry> &batch, std::string_view texts)
 {
+    // Newest first, and no more than the file may hold: older entries of a long burst
+    // would only be cut away again.
+    std::vector<std::string> newest;
+    std::uintmax_t size = 0;
+    for (auto entry = batch.rbegin(); entry != batch.rend() && size <= m_maxBytes; ++entry) {
+        newest.push_back(jsonEntry(breadcrumbOf(*entry, texts), entry->error.get()));
+        size += newest.back().size();
+    }
     std::string entries;
-    for (const Entry &entry : batch)
-        entries += jsonEntry(breadcrumbOf(entry, texts), entry.error.get());
+    entries.reserve(size);
+    for (auto entry = newest.rbegin(); entry != newest.rend(); ++entry)
+        entries += *entry;
     std::error_code ignored;
     std::filesystem::create_directories(m_file.parent_path(), ignored);
     const int descriptor = ::open(m_file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
