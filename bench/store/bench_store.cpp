@@ -8,6 +8,8 @@
 #include "HandWrittenReads.h"
 #include "StoreGenerator.h"
 
+#include "../common/BenchAppGroup.h"
+
 #include "Data/CoreData/CoreDataService.h"
 #include "Data/CoreData/SqliteDatabase.h"
 
@@ -194,12 +196,7 @@ bool compareMemory()
 
 int main(int argc, char **argv)
 {
-    // One private app group for the run and its child; the store there is removed at the end.
-    static QTemporaryDir group;
-    if (qEnvironmentVariableIsEmpty("SAVORO_BENCH_GROUP"))
-        qputenv("SAVORO_BENCH_GROUP", group.path().toUtf8());
-    qputenv("SAVORO_GROUP_DIR", qgetenv("SAVORO_BENCH_GROUP"));
-    qputenv("SAVORO_CONFIGURATION", "debug");
+    usePrivateAppGroup();
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.value(1) == QLatin1String("--measure-full-load"))

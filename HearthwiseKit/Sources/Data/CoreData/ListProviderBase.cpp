@@ -19,18 +19,24 @@ ListProviderBase::ListProviderBase(CoreDataService *service, FetchRequest reques
 void ListProviderBase::setLimit(qint64 limit)
 {
     m_request.fetchLimit = limit;
-    fetch();
+    queryChanged();
 }
 
 void ListProviderBase::setSortDescriptors(const QList<SortDescriptor> &sortDescriptors)
 {
     m_request.sortDescriptors = sortDescriptors;
-    fetch();
+    queryChanged();
 }
 
 void ListProviderBase::setPredicate(const std::optional<QueryPredicate> &predicate)
 {
     m_request.predicate = predicate;
+    queryChanged();
+}
+
+void ListProviderBase::queryChanged()
+{
+    ++m_generation;
     fetch();
 }
 
@@ -38,12 +44,27 @@ void ListProviderBase::fetch()
 {
     if (!m_service || !m_service->readContext())
         return;
-    startFetch(++m_generation);
+    // One fetch at a time: changes that arrive meanwhile (a burst of commits by another
+    // program) fold into one more fetch after it, instead of a queue of full reads.
+    if (m_inFlight) {
+        m_again = true;
+        return;
+    }
+    m_inFlight = true;
+    startFetch(m_generation);
 }
 
 bool ListProviderBase::finishFetch(quint64 generation)
 {
-    return generation == m_generation;
+    m_inFlight = false;
+    // A list that a later change or query has made stale is not published: the fetch
+    // that follows brings the current one.
+    const bool stale = m_again || generation != m_generation;
+    if (stale) {
+        m_again = false;
+        fetch();
+    }
+    return !stale;
 }
 
 void ListProviderBase::logFailure(const QString &error)

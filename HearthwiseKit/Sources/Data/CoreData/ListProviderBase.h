@@ -37,7 +37,7 @@ protected:
 
     // Starts a fetch; the subclass calls finishFetch() with the same generation.
     virtual void startFetch(quint64 generation) = 0;
-    // True when `generation` is the latest fetch, which is then the one to publish.
+    // True when nothing changed since the fetch started: its list is then the one to publish.
     bool finishFetch(quint64 generation);
     void logFailure(const QString &error);
     void published();
@@ -46,9 +46,12 @@ protected:
 
 private:
     void fetch();
+    void queryChanged();
 
     QPointer<CoreDataService> m_service;
     FetchRequest m_request;
-    quint64 m_generation = 0;
+    quint64 m_generation = 0; // of the query
+    bool m_inFlight = false;
+    bool m_again = false;
     bool m_hasList = false;
 };

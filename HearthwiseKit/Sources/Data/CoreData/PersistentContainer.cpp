@@ -147,7 +147,8 @@ std::optional<SqliteError> PersistentContainer::setup(const QString &targetIdent
     StoreLog::info(QStringLiteral("Persistent store loaded at url: ")
         + (m_storeLocation.isEmpty() ? QStringLiteral("unknown") : m_storeLocation));
     m_persistentHistoryObserver.reset();
-    if (m_observeHistory && m_remoteChangeNotifications) {
+    // Only a store file is shared with other programs; one in memory has nothing to merge.
+    if (m_observeHistory && m_remoteChangeNotifications && !isInMemory()) {
         m_persistentHistoryObserver
             = std::make_unique<PersistentHistoryObserver>(targetIdentifier, UserDefaults::shared(), this);
         m_persistentHistoryObserver->setParent(this); // follows the container to its thread

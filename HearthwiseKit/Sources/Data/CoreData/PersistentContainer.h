@@ -64,8 +64,8 @@ public:
     // A new private connection for work off the main thread (or a test's writes).
     std::unique_ptr<StoreContext> newBackgroundContext();
 
-    // Merges the other programs' writes; made by setup() when asked to observe history
-    // and the store posts change notices (no legacy store is open). Starts once the
+    // Merges the other programs' writes; made by setup() for a store file when asked to
+    // observe history and the store posts change notices (no legacy store is open). Starts once the
     // container is on a thread with an event loop.
     PersistentHistoryObserver *persistentHistoryObserver() const { return m_persistentHistoryObserver.get(); }
 
