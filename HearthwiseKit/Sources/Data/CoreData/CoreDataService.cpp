@@ -1,4 +1,5 @@
 #include "CoreDataService.h"
+#include "CoreDataServiceQueueState.h"
 
 #include "CategoryEntityReader.h"
 #include "EntityCount.h"
@@ -37,13 +38,6 @@ CompiledQuery byKey(const QString &table, qint64 key)
 
 } // namespace
 
-struct CoreDataService::QueueState
-{
-    // Touched on the queue only, except `alive`.
-    std::shared_ptr<PersistentContainer> container;
-    std::unique_ptr<StoreContext> connection;
-    std::atomic<bool> alive{true};
-};
 
 const Event<void> &CoreDataService::Events::persistentContainerDidChange()
 {
@@ -70,36 +64,6 @@ CoreDataService::~CoreDataService()
 StoreContext *CoreDataService::readContext() const
 {
     return m_container ? m_container->viewContext() : nullptr;
-}
-
-void CoreDataService::setupNewPersistentContainer(bool withCloud, bool inMemory,
-    const std::optional<QString> &targetIdentifier, std::optional<bool> observePersistentHistoryTransactions)
-{
-    // Only the main app mirrors to the cloud.
-    const bool cloud = m_target == AppTarget::app && withCloud;
-    m_withCloud = cloud;
-    emit withCloudChanged();
-    const QString identifier = targetIdentifier.value_or(m_target.rawValue());
-    const QString name = targetIdentifier.value_or(QStringLiteral("Hearthwise"));
-    const bool observe = observePersistentHistoryTransactions.value_or(true);
-    const bool testing = AppEnvironment::configuration().isTesting();
-    QThread *mainThread = thread();
-    auto state = m_queueState;
-    m_queue->async([this, state, identifier, name, observe, cloud, inMemory, testing, mainThread] {
-        if (!state->alive)
-            return;
-        auto container = std::make_shared<PersistentContainer>(name, testing);
-        if (inMemory)
-            container->setInMemory();
-        if (container->setup(identifier, observe, cloud)) {
-            QMetaObject::invokeMethod(this, [this] { emit persistentContainerDidFail(); }, Qt::QueuedConnection);
-            return;
-        }
-        state->connection = container->newBackgroundContext();
-        state->container = container;
-        container->moveToThread(mainThread);
-        QMetaObject::invokeMethod(this, [this, container] { adoptContainer(container); }, Qt::QueuedConnection);
-    });
 }
 
 void CoreDataService::adoptContainer(std::shared_ptr<PersistentContainer> container)
@@ -257,6 +221,8 @@ std::optional<RecipeCategory> CoreDataService::loadCategory(const QUrl &objectUr
     const auto key = keyOfUri(objectUri, QStringLiteral("CategoryEntity"));
     if (key) {
         readNow([&](SqliteDatabase &database) { category = readCategoryByKey(database, *key, {}); });
+        if (category)
+            noteCategoriesSeen({*category});
     }
     return category;
 }
@@ -347,6 +313,7 @@ void CoreDataService::loadAllCategoryList(std::function<void(const QList<RecipeC
             }
             categories += countedStaticCategories(database, {RecipeCategory::new_(), RecipeCategory::favorite()},
                 QStringLiteral("Load Favorite Category error"));
+            noteCategoriesSeen(categories);
             return categories;
         },
         {}, std::move(completion));
@@ -376,7 +343,10 @@ void CoreDataService::loadCategory(const QUuid &id,
                 return std::nullopt;
             }
             const auto key = std::get<std::optional<qint64>>(found);
-            return key ? readCategoryByKey(database, *key, message) : std::nullopt;
+            auto category = key ? readCategoryByKey(database, *key, message) : std::nullopt;
+            if (category)
+                noteCategoriesSeen({*category});
+            return category;
         },
         std::nullopt, std::move(completion));
 }
@@ -414,13 +384,14 @@ void CoreDataService::fetchCategories(const FetchRequest &request,
 {
     using Result = std::variant<QList<RecipeCategory>, SqliteError>;
     readLater<Result>(
-        [request](SqliteDatabase &database) -> Result {
+        [this, request](SqliteDatabase &database) -> Result {
             auto compiled = QueryCompiler::compile(request);
             if (const QString *problem = std::get_if<QString>(&compiled))
                 return QueryCompiler::asError(*problem);
             QList<RecipeCategory> categories;
             if (auto error = CategoryEntityReader(database).read(std::get<CompiledQuery>(compiled), categories))
                 return *error;
+            noteCategoriesSeen(categories);
             return categories;
         },
         QList<RecipeCategory>(), std::move(completion));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppTarget.h"
+#include "CloudMirror.h"
 #include "PersistentContainer.h"
 #include "RecipeLoadStrategy.h"
 #include "RecipeWriter.h"
@@ -23,11 +24,13 @@
 #include <QMutex>
 #include <QSet>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
 
+class QTimer;
 class SqliteDatabase;
 class StoreChangeNotice;
 class WorkQueue;
@@ -53,6 +56,11 @@ public:
     enum class CloudSyncState { noNetwork, accountNotAvailable, error, notSyncing, notStarted, inProgress, succeeded, unknown };
     Q_ENUM(CloudSyncState)
 
+    // Whether the store is loaded, kept so that a screen that starts late can read it.
+    // A store that failed to load stays failed: no read context, no writes.
+    enum class LoadState { notLoaded, loading, loaded, failed };
+    Q_ENUM(LoadState)
+
     // Created on the main thread; opens nothing until the store is set up.
     explicit CoreDataService(AppTarget target, QObject *parent = nullptr);
     ~CoreDataService() override;
@@ -67,13 +75,32 @@ public:
     StoreContext *readContext() const;
     WorkQueue &queue() { return *m_queue; }
 
+    LoadState loadState() const;
+
     // Builds a container for this program (or `targetIdentifier`), loads it on the queue,
-    // then, on the main thread, makes it current and emits persistentContainerDidChange().
-    // A store that fails to load leaves the service without a container and emits
-    // persistentContainerDidFail().
+    // then, on the main thread, makes it current and emits persistentContainerDidChange()
+    // (and the event). A store that fails to load leaves the service without a container,
+    // in the failed state, and emits persistentContainerDidFail() instead. After the load
+    // the main app repairs its categories and moves a legacy store; with mirroring it
+    // follows the mirror's sync states in cloudSyncState(). Each call re-creates the
+    // container.
     void setupNewPersistentContainer(bool withCloud, bool inMemory,
         const std::optional<QString> &targetIdentifier = std::nullopt,
         std::optional<bool> observePersistentHistoryTransactions = std::nullopt);
+
+    // The cloud mirror of the main app; LocalOnlyCloudMirror unless set before the set-up.
+    void setCloudMirror(std::shared_ptr<CloudMirror> mirror);
+    CloudMirror &cloudMirror();
+    // How long a settled sync summary must hold before cloudSyncState() shows it.
+    void setSyncSummaryDelay(std::chrono::milliseconds delay);
+    // The summary of the mirror's set-up, import and export states; "in progress" shows
+    // at once, the others only after the delay.
+    struct SyncSummary
+    {
+        CloudSyncState state;
+        bool immediately;
+    };
+    static SyncSummary summaryFor(const QList<SyncStateMonitor::SyncState> &states);
 
     qint64 numberOfAllRecipes();
     std::optional<Recipe> loadRecipe(const QUrl &objectUri);
@@ -154,9 +181,24 @@ signals:
     void storeDidChange();
     void cloudSyncStateChanged();
     void withCloudChanged();
+    void loadStateChanged();
 
 private:
     struct QueueState;
+    struct SetupArguments;
+
+    // On the queue.
+    void runSetup(const SetupArguments &arguments, bool testing);
+    void tearDownPersistentContainer();
+    void publishReadContext(std::shared_ptr<PersistentContainer> container, bool monitorSync);
+    void updateCategories(const std::shared_ptr<PersistentContainer> &container);
+    // On this service's thread.
+    void setLoadState(LoadState state);
+    void setCloudSyncState(CloudSyncState state);
+    void monitorCloudSync();
+    void syncStatesChanged();
+    void repairAfterFirstSync();
+    void startSyncRepair();
 
     // Starts removing every donated interaction; the outcome is only logged.
     void removeAllDonations();
@@ -203,6 +245,14 @@ private:
     std::unique_ptr<StoreChangeNotice> m_changeNotice;
     qint64 m_dataVersion = -1;
     std::shared_ptr<QueueState> m_queueState;
+    LoadState m_loadState = LoadState::notLoaded;
+    std::shared_ptr<CloudMirror> m_cloudMirror;
+    QTimer *m_summaryTimer = nullptr;
+    CloudSyncState m_pendingSummary = CloudSyncState::notStarted;
+    std::chrono::milliseconds m_syncSummaryDelay{10000};
+    QList<QMetaObject::Connection> m_cancellables; // the sync subscriptions of the current container
+    bool m_syncRepairStarted = false;
+    int m_migrationRounds = 0; // on the queue
     mutable QMutex m_writeMutex; // guards the members below, read by the write queue
     std::shared_ptr<PersistentContainer> m_writeContainer;
     StoreChange m_beforeCommit;
