@@ -170,6 +170,28 @@ private slots:
         QCOMPARE(deletion[0].changes[0].entityName, QStringLiteral("RecipeEntity"));
     }
 
+    void theStoresOwnWritesRecordTheirHistory()
+    {
+        auto service = loadedService(AppTarget::shareExtension, false);
+        QVERIFY(service);
+        Recipe soup = recipe(QStringLiteral("Soup"));
+        auto saved = await<CoreDataService::WriteOutcome>(
+            [&](auto done) { service->saveRecipe(soup, false, done); });
+        QCOMPARE(saved, std::optional(CoreDataService::WriteOutcome::saved));
+        QCOMPARE(service->deleteRecipe(soup), CoreDataService::WriteOutcome::saved);
+
+        auto context = service->persistentContainer()->newBackgroundContext();
+        const auto transactions = std::get<QList<PersistentHistoryTransaction>>(
+            PersistentHistoryFetcher{context->database(), std::nullopt, std::nullopt}.fetch());
+        QCOMPARE(transactions.size(), 2);
+        for (const PersistentHistoryTransaction &transaction : transactions)
+            QCOMPARE(transaction.author, shareAuthor);
+        const auto inserted = DeduplicationPasses::insertedObjects({transactions[0]}, QStringLiteral("RecipeEntity"));
+        QCOMPARE(inserted.size(), 1);
+        QVERIFY(transactions[1].changes.contains(
+            PersistentHistoryTransaction::Change{ChangeType::delete_, QStringLiteral("RecipeEntity"), inserted[0]}));
+    }
+
     void fetchLeavesOutTheMergersOwnWritesAndReadsAfterItsToken()
     {
         const QString path = newStore();
@@ -246,6 +268,27 @@ private slots:
         // A token of another (deleted) store counts as none: everything comes again.
         HistoryToken::setLastHistoryToken(defaults, HistoryToken{1000, {}, QStringLiteral("gone")}, QStringLiteral("app"));
         QCOMPARE(std::get<QList<PersistentHistoryTransaction>>(mergeAsApp(path, defaults)).size(), 1);
+    }
+
+    void aFailedSaveKeepsTheToken()
+    {
+        const QString path = newStore();
+        KeyValueFileStore defaults(m_directory.filePath(QStringLiteral("failed.json")));
+        auto app = contextOf(path, QStringLiteral("app"));
+        auto share = contextOf(path, shareAuthor);
+        QVERIFY(!app->write([](SqliteDatabase &db) { return insertCategory(db, plain(QStringLiteral("Soups")), 0); }));
+        QVERIFY(!share->write([](SqliteDatabase &db) { return insertCategory(db, plain(QStringLiteral("Soups")), 1); }));
+        // The merge's deletion cannot be committed.
+        QVERIFY(!app->database().exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON HistoryTransaction "
+                                                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        PersistentHistoryMerger merger{*app, QStringLiteral("app"), defaults, storeIdentifier(path)};
+        QVERIFY(std::holds_alternative<SqliteError>(merger.merge()));
+        QVERIFY(!HistoryToken::lastHistoryToken(defaults, QStringLiteral("app")));
+        QCOMPARE(column(app->database(), QStringLiteral("SELECT COUNT(*) FROM CategoryEntity")), QStringList{"2"});
+        // The next merge gets the same transactions again.
+        QVERIFY(!app->database().exec(QStringLiteral("DROP TRIGGER refuse")));
+        QCOMPARE(std::get<QList<PersistentHistoryTransaction>>(merger.merge()).size(), 1);
+        QCOMPARE(column(app->database(), QStringLiteral("SELECT COUNT(*) FROM CategoryEntity")), QStringList{"1"});
     }
 
     void duplicateRecipesFoldIntoTheLatestModified()
@@ -400,7 +443,9 @@ private slots:
         }, 5000));
         const auto token = HistoryToken::lastHistoryToken(UserDefaults::shared(), QStringLiteral("app"));
         QVERIFY(token);
-        QCOMPARE(token->token, qint64(2));
+        // The token stands at the widget extension's write, the last one of another program.
+        QCOMPARE(QString::number(token->token), column(service->readContext()->database(),
+            QStringLiteral("SELECT MAX(number) FROM HistoryTransaction WHERE author = 'widgetExtension'")).value(0));
     }
 };
 
