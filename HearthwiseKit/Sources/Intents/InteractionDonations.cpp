@@ -1,6 +1,7 @@
 #include "InteractionDonations.h"
 
 #include "Foundation/AppGroup.h"
+#include "Settings/FileLock.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -46,7 +47,13 @@ std::optional<QString> removeSome(const QStringList &identifiers)
 void later(std::function<std::optional<QString>()> work, Completion completion)
 {
     QThreadPool::globalInstance()->start([work = std::move(work), completion = std::move(completion)] {
-        const auto error = work();
+        // Deletions read the file and write it back: one at a time across threads and
+        // programs, or two running together would undo each other.
+        std::optional<QString> error;
+        {
+            const FileLock lock(filePath() + QStringLiteral(".lock"));
+            error = work();
+        }
         if (completion)
             completion(error);
     });
