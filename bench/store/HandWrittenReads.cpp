@@ -86,8 +86,9 @@ QList<RecipeRow> fullLoad(SqliteDatabase &database)
 QList<RecipeRow> search(SqliteDatabase &database, const QString &term)
 {
     return readRecipes(database,
-        QStringLiteral("EXISTS (SELECT 1 FROM IngredientSectionEntity AS s JOIN IngredientEntity AS i "
-                       "ON i.section = s.pk WHERE s.recipe = e.pk AND instr(i.textFolded, ?1) > 0)"),
+        QStringLiteral("instr(e.nameFolded, ?1) > 0 OR EXISTS (SELECT 1 FROM IngredientSectionEntity AS s "
+                       "JOIN IngredientEntity AS i ON i.section = s.pk WHERE s.recipe = e.pk "
+                       "AND instr(i.textFolded, ?1) > 0)"),
         FoldedText::fold(term));
 }
 

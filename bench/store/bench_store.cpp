@@ -1,6 +1,6 @@
 // The store's reads on a collection of 10,000 recipes, each timed against SQL written
 // by hand that reads the same rows, in the same run: the full list, the category list
-// with counts, and an ingredient text search. Also the peak memory of the full list
+// with counts, and a name-or-ingredient text search. Also the peak memory of the full list
 // against the size of the text it holds, measured in a fresh child process.
 //
 //   bench_store [--recipes N]
@@ -71,7 +71,9 @@ FetchRequest everyRecipe()
 FetchRequest search()
 {
     FetchRequest request;
-    request.predicate = QueryPredicate::IngredientTextContains{StoreGenerator::searchTerm()};
+    const QString term = StoreGenerator::searchTerm();
+    request.predicate = QueryPredicate::Compound{QueryPredicate::CompoundType::or_,
+        {QueryPredicate::NameContains{term}, QueryPredicate::IngredientTextContains{term}}};
     return request;
 }
 
@@ -224,7 +226,7 @@ int main(int argc, char **argv)
         [&] { return HandWrittenReads::fullLoad(baseline).size(); });
     ok &= compare("category list with counts", [&] { return loadCategories(*service).size(); },
         [&] { return HandWrittenReads::categoryList(baseline).size(); });
-    ok &= compare("ingredient text search", [&] { return fetchRecipes(*service, search()).size(); },
+    ok &= compare("name-or-ingredient text search", [&] { return fetchRecipes(*service, search()).size(); },
         [&] { return HandWrittenReads::search(baseline, StoreGenerator::searchTerm()).size(); });
     ok &= compareMemory();
     return ok ? 0 : 1;

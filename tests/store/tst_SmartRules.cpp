@@ -159,6 +159,31 @@ private slots:
         }));
     }
 
+    void nameSearch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("without accents finds accented") << "creme BRULEE" << QStringList{QStringLiteral("Crème brûlée")};
+        QTest::newRow("part of a name") << "tea" << QStringList{QStringLiteral("Steak")};
+        QTest::newRow("percent is a character") << "%" << QStringList{};
+        QTest::newRow("empty text matches nothing") << "" << QStringList{};
+    }
+
+    void nameSearch()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        FetchRequest request;
+        request.predicate = QueryPredicate::NameContains{text};
+        const auto result = await<std::variant<QList<Recipe>, SqliteError>>([&](auto done) {
+            m_service->fetchRecipes(request, RecipeLoadStrategy::full, done);
+        });
+        QVERIFY(result);
+        const auto *recipes = std::get_if<QList<Recipe>>(&*result);
+        QVERIFY(recipes);
+        QCOMPARE(names(*recipes), expected);
+    }
+
     void aQueryTheStoreCannotRunFailsAsAnError()
     {
         FetchRequest request;

@@ -70,6 +70,10 @@ struct Describe {
     {
         return QStringLiteral("ANY ingredient.text CONTAINS[cd] ") + quoted(c.text);
     }
+    QString operator()(const QueryPredicate::NameContains &c) const
+    {
+        return QStringLiteral("name CONTAINS[cd] ") + quoted(c.text);
+    }
     QString operator()(const QueryPredicate::CategoryCount &c) const
     {
         return QStringLiteral("categoryList.@count ") + operatorText(c.op) + u' ' + QString::number(c.count);

@@ -24,6 +24,8 @@
 //   IngredientTextContains   some ingredient of some section has a text containing `text`,
 //                            ignoring letter case and diacritics (a plain substring, no
 //                            wildcards: '%', '_' and quotes are ordinary characters)
+//   NameContains             the record's name contains `text`, ignoring letter case and
+//                            diacritics, with the same plain-substring rule
 //   CategoryCount            the number of categories the recipe is filed in, compared with `count`
 //   ListedCategoryCount      the number of the recipe's categories whose id is one of `ids`
 //                            (0 when `ids` is empty), compared with `count`
@@ -57,6 +59,10 @@ public:
         QString text;
         bool operator==(const IngredientTextContains &) const = default;
     };
+    struct NameContains {
+        QString text;
+        bool operator==(const NameContains &) const = default;
+    };
     struct CategoryCount {
         Operator op = Operator::equal;
         qint64 count = 0;
@@ -69,7 +75,7 @@ public:
         bool operator==(const ListedCategoryCount &) const = default;
     };
 
-    using Node = std::variant<Constant, Compound, Comparison, IngredientTextContains, CategoryCount,
+    using Node = std::variant<Constant, Compound, Comparison, IngredientTextContains, NameContains, CategoryCount,
                               ListedCategoryCount>;
 
     // From any node, e.g. QueryPredicate(QueryPredicate::CategoryCount{Operator::equal, 0}).

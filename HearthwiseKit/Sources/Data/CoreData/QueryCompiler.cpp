@@ -128,6 +128,16 @@ private:
             "WHERE s.recipe = e.pk AND instr(i.textFolded, ?) > 0)");
     }
 
+    QString compileNode(const QueryPredicate::NameContains &node)
+    {
+        // Recipes and categories both keep a folded copy of their name.
+        const QString needle = FoldedText::fold(node.text);
+        if (needle.isEmpty())
+            return QStringLiteral("0");
+        arguments.emplace_back(needle);
+        return QStringLiteral("instr(e.nameFolded, ?) > 0");
+    }
+
     QString compileNode(const QueryPredicate::CategoryCount &node)
     {
         if (!requireRecipes("a category count"))
