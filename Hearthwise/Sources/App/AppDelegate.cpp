@@ -105,10 +105,8 @@ void AppDelegate::toggleFakeSync()
 void AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
     if (AppEnvironment::configuration().isTesting()) {
-        auto testing = std::make_shared<DependencyStorage>();
-        testing->store(std::make_shared<AppRemoteConfig>());
-        MainDependenciesResolver::instance().setResolver(testing);
-        m_storage = testing;
+        m_storage->store(std::make_shared<AppRemoteConfig>());
+        MainDependenciesResolver::instance().setResolver(m_storage);
         return;
     }
     AnalyticsGateway::setup();

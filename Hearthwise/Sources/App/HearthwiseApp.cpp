@@ -4,11 +4,11 @@
 #include "Data/CoreData/CoreDataService.h"
 #include "Environment/AppEnvironment.h"
 #include "Environment/AttributionGateway.h"
-
-#include <QGuiApplication>
 #include "Settings/AppRemoteConfig.h"
 #include "Settings/AppSettings.h"
 #include "Settings/SettingsService.h"
+
+#include <QGuiApplication>
 
 HearthwiseApp::HearthwiseApp(RootNavigation::Idiom idiom, QObject *parent)
     : QObject(parent)
@@ -24,7 +24,9 @@ HearthwiseApp::HearthwiseApp(RootNavigation::Idiom idiom, QObject *parent)
     , m_scene(&m_gate, &m_navigation, &m_root, !AppEnvironment::configuration().isTesting())
 {
     connect(&m_gate, &SplashGate::arrived, this, &HearthwiseApp::apply);
-    connect(&m_delegate, &AppDelegate::openLink, this, &HearthwiseApp::openURL);
+    // A tapped notification's link is the app's own: it goes straight to the scene,
+    // not through the road of links handed in from outside.
+    connect(&m_delegate, &AppDelegate::openLink, this, [this](const QString &link) { m_gate.deliver(link); });
 }
 
 void HearthwiseApp::launch(const QVariantMap &launchOptions)
