@@ -5,6 +5,7 @@ import HearthwiseUI
 // A destination whose screen is not part of the app yet: its title and symbol.
 Rectangle {
     id: page
+    property string destination
     property string title
     property string symbol
     color: Theme.systemGroupedBackground

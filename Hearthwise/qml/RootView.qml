@@ -38,9 +38,10 @@ Item {
         currentIndex: root.indexOf(root.current)
         Repeater {
             model: root.rootNavigation.destinations
-            PlaceholderPage {
+            DestinationPage {
                 required property var modelData
                 objectName: "page-" + modelData.item
+                destination: modelData.item
                 title: modelData.item === "featured" && root.phone ? root.rootNavigation.appTitle : modelData.title
                 symbol: modelData.symbol
             }
