@@ -1,6 +1,6 @@
 // The texts follow the user's preferred languages (LANGUAGE here), falling back
 // to English. The test is registered once per case with the language it expects.
-#include "Localization/Bundle.h"
+#include "Localization/LocalizedTables.h"
 #include "Localization/L10n.h"
 
 #include <QTest>

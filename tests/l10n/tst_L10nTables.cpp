@@ -2,7 +2,7 @@
 // each text must take exactly the arguments its accessor passes. A key added to
 // the catalogue without texts, a typo in a table, or a translation that drops
 // or mistypes a placeholder fails here instead of showing a key or a stray "%".
-#include "Localization/Bundle.h"
+#include "Localization/LocalizedTables.h"
 #include "Localization/L10n.h"
 #include "Localization/StringTable.h"
 #include "Localization/TextFormatter.h"

@@ -10,7 +10,7 @@
 #include "Environment/AppEnvironment.h"
 #include "Environment/AttributionGateway.h"
 #include "Foundation/Bundle.h"
-#include "Localization/Bundle.h"
+#include "Localization/LocalizedTables.h"
 #include "Localization/L10n.h"
 #include "Logging/ProgramLoggers.h"
 #include "Notifications/FreedesktopNotificationPresenter.h"

@@ -2,7 +2,7 @@
 
 #include "Coding/UuidText.h"
 #include "Model/Deeplink.h"
-#include "Navigation/DeepLink.h"
+#include "Navigation/SavoroLink.h"
 
 namespace {
 
@@ -32,25 +32,25 @@ void NavigationRouter::handleOpenURL(const QString &rawUrl)
 {
     if (m_events)
         m_events(QStringLiteral("app_open_url"), {{QStringLiteral("url"), rawUrl}});
-    const std::optional<DeepLink> link = DeepLink::parse(rawUrl);
+    const std::optional<SavoroLink> link = SavoroLink::parse(rawUrl);
     if (!link)
         return;
     switch (link->host()) {
-    case DeepLink::Host::newRecipe:
+    case SavoroLink::Host::newRecipe:
         m_model.select(NavigationItem::featured);
         m_model.setFeaturedModal(FeaturedModalKind::addRecipe(AddRecipeStrategy::new_()));
         return;
-    case DeepLink::Host::profile:
+    case SavoroLink::Host::profile:
         m_model.select(NavigationItem::featured);
         m_model.setFeaturedModal(FeaturedModalKind::profile());
         return;
-    case DeepLink::Host::recipe:
+    case SavoroLink::Host::recipe:
         openRecipeLink(*link);
         return;
     }
 }
 
-void NavigationRouter::openRecipeLink(const DeepLink &link)
+void NavigationRouter::openRecipeLink(const SavoroLink &link)
 {
     const std::optional<QString> tabText = link.queryValue(Deeplink::tab);
     const std::optional<NavigationItem> tab = tabText ? NavigationItem::fromRawValue(*tabText) : std::nullopt;
@@ -82,7 +82,7 @@ void NavigationRouter::openRecipeLink(const DeepLink &link)
         if (recipeID) {
             m_model.setAllRecipe(NavigationModel::RecipeSelection{*recipeID, recipePoint});
             if (const std::optional<QString> stepText = link.queryValue(Deeplink::recipeStep))
-                step = DeepLink::stepNumber(*stepText);
+                step = SavoroLink::stepNumber(*stepText);
         }
         break;
     case NavigationItem::favorite:

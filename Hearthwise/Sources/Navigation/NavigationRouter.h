@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-class DeepLink;
+class SavoroLink;
 
 // The four roads into the app's navigation: "savoro" links, the category and recipe
 // user activities, and search-index hits. Each road reports itself to analytics,
@@ -39,7 +39,7 @@ public:
     void continueSpotlightActivity(const UserActivity &activity);
 
 private:
-    void openRecipeLink(const DeepLink &link);
+    void openRecipeLink(const SavoroLink &link);
     void reportActivity(const UserActivity &activity);
 
     NavigationModel &m_model;

@@ -8,42 +8,6 @@
 #include <QRegularExpression>
 #include <QUuid>
 
-namespace {
-
-struct ConfigurationName
-{
-    AppEnvironment::Configuration::Value value;
-    const char *rawValue;
-};
-
-constexpr ConfigurationName configurationNames[] = {
-    {AppEnvironment::Configuration::unitTesting, "unitTesting"},
-    {AppEnvironment::Configuration::uiTesting, "uiTesting"},
-    {AppEnvironment::Configuration::debug, "debug"},
-    {AppEnvironment::Configuration::testFlight, "test_flight"},
-    {AppEnvironment::Configuration::appStore, "app_store"},
-};
-
-} // namespace
-
-QString AppEnvironment::Configuration::rawValue() const
-{
-    for (const ConfigurationName &name : configurationNames) {
-        if (name.value == m_value)
-            return QString::fromLatin1(name.rawValue);
-    }
-    return QString();
-}
-
-std::optional<AppEnvironment::Configuration> AppEnvironment::Configuration::fromRawValue(const QString &rawValue)
-{
-    for (const ConfigurationName &name : configurationNames) {
-        if (rawValue == QLatin1String(name.rawValue))
-            return Configuration(name.value);
-    }
-    return std::nullopt;
-}
-
 AppEnvironment::Configuration AppEnvironment::configurationFrom(const QString &environmentValue,
                                                                 const QString &buildValue)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/RawValueEnum.h"
 #include "Settings/UserDefault.h"
 
 #include <QDateTime>
@@ -15,28 +16,29 @@ class AppEnvironment
 public:
     AppEnvironment() = delete;
 
-    class Configuration
+    struct ConfigurationCases
+    {
+        enum Value { unitTesting, uiTesting, debug, testFlight, appStore };
+    };
+
+    // The distribution configuration. Its raw value is also the launch event's
+    // "configuration" parameter.
+    class Configuration : public RawValueEnum<Configuration, ConfigurationCases>
     {
     public:
-        enum Value { unitTesting, uiTesting, debug, testFlight, appStore };
+        using RawValueEnum::RawValueEnum;
 
-        constexpr Configuration(Value value) : m_value(value) {}
+        static constexpr RawValueCase<Value> rawValueTable[] = {
+            {unitTesting, "unitTesting"},
+            {uiTesting, "uiTesting"},
+            {debug, "debug"},
+            {testFlight, "test_flight"},
+            {appStore, "app_store"},
+        };
 
-        constexpr Value value() const { return m_value; }
-        // "unitTesting", "uiTesting", "debug", "test_flight", "app_store": also the
-        // launch event's "configuration" parameter.
-        QString rawValue() const;
-        // The case whose raw value is exactly `rawValue`, else nothing.
-        static std::optional<Configuration> fromRawValue(const QString &rawValue);
-
-        constexpr bool isRelease() const { return m_value == testFlight || m_value == appStore; }
-        constexpr bool isTesting() const { return m_value == unitTesting || m_value == uiTesting; }
+        constexpr bool isRelease() const { return value() == testFlight || value() == appStore; }
+        constexpr bool isTesting() const { return value() == unitTesting || value() == uiTesting; }
         constexpr bool isPreview() const { return false; }
-
-        constexpr bool operator==(const Configuration &) const = default;
-
-    private:
-        Value m_value;
     };
 
     // Chosen once per process: the environment variable SAVORO_CONFIGURATION when it

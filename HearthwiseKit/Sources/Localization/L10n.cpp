@@ -1,16 +1,16 @@
 #include "L10n.h"
 
-#include "Localization/Bundle.h"
+#include "Localization/LocalizedTables.h"
 
 #include <QLocale>
 
 namespace L10n {
 
-const Bundle &bundle()
+const LocalizedTables &bundle()
 {
     // The language is fixed for the life of the process: a change shows after
     // a restart, as the static texts are kept from their first read.
-    static const Bundle shipped(QStringLiteral(":/HearthwiseKit/Localization"),
+    static const LocalizedTables shipped(QStringLiteral(":/HearthwiseKit/Localization"),
                                 QLocale::system().uiLanguages());
     return shipped;
 }

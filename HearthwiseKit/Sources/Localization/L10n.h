@@ -15,11 +15,11 @@
 // yields the key itself. Every accessor may be read from any thread.
 namespace L10n {
 
-class Bundle;
+class LocalizedTables;
 
 // The shipped tables in the language chosen from the user's preferred
 // languages (QLocale::uiLanguages); made on first use, kept for the process.
-const Bundle &bundle();
+const LocalizedTables &bundle();
 
 // The text of `key` in `table` ("Localizable", "InfoPlist") for the chosen
 // language, formatted with no arguments (so "%%" reads as "%"); a key without

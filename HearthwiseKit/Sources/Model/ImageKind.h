@@ -1,38 +1,23 @@
 #pragma once
 
-#include <QHashFunctions>
-#include <QList>
-#include <QString>
+#include "Model/RawValueEnum.h"
 
-#include <optional>
-
-class JsonReader;
-class JsonWriter;
-
-// The kind of a picture the store keeps for a recipe; coded as its raw value.
-class ImageKind
+struct ImageKindCases
 {
-public:
     enum Value { thumbnail, ingredient, instruction };
-
-    constexpr ImageKind(Value value) : m_value(value) {}
-    constexpr Value value() const { return m_value; }
-    constexpr operator Value() const { return m_value; }
-
-    static QList<ImageKind> allCases();
-    // Exact, case-sensitive: "Thumbnail" is nothing.
-    static std::optional<ImageKind> fromRawValue(const QString &rawValue);
-    QString rawValue() const; // "thumbnail", "ingredient", "instruction"
-
-    void encode(JsonWriter &writer) const;
-    // Any other text fails as dataCorrupted.
-    static ImageKind decode(const JsonReader &reader);
-
-private:
-    Value m_value;
 };
 
-inline size_t qHash(ImageKind kind, size_t seed = 0)
+// The kind of a picture the store keeps for a recipe; coded as its raw value.
+// Not the picture of a category: that is RecipeCategory::ImageKind.
+// Raw values are exact and case-sensitive: "Thumbnail" is nothing.
+class ImageKind : public RawValueEnum<ImageKind, ImageKindCases>
 {
-    return qHash(kind.rawValue(), seed);
-}
+public:
+    using RawValueEnum::RawValueEnum;
+
+    static constexpr RawValueCase<Value> rawValueTable[] = {
+        {thumbnail, "thumbnail"},
+        {ingredient, "ingredient"},
+        {instruction, "instruction"},
+    };
+};

@@ -21,7 +21,8 @@ class RecipeCategory
 {
 public:
     // The category's picture: a symbol name, the number of a built-in picture,
-    // or an emoji. Coded as {"systemImage":{"_0":"clock"}}.
+    // or an emoji. Coded as {"systemImage":{"_0":"clock"}}. Not the kind of a
+    // recipe's stored picture: that is the top-level ImageKind.
     struct ImageKind
     {
         enum class Case { systemImage, categoryImage, emoji };

@@ -1,42 +1,27 @@
 #pragma once
 
-#include <QHashFunctions>
-#include <QList>
-#include <QString>
+#include "Model/RawValueEnum.h"
 
-#include <optional>
-
-class JsonReader;
-class JsonWriter;
+struct ShareTTLCases
+{
+    enum Value { day, week, month };
+};
 
 // The lifetime a user picks for a recipe's share link. The raw value travels in
-// the share request; the model attaches no duration to it.
-class ShareTTL
+// the share request; the model attaches no duration to it. Raw values are exact
+// and case-sensitive: "Day" and "DAY" are nothing.
+class ShareTTL : public RawValueEnum<ShareTTL, ShareTTLCases>
 {
 public:
-    enum Value { day, week, month };
+    using RawValueEnum::RawValueEnum;
 
-    constexpr ShareTTL(Value value) : m_value(value) {}
-    constexpr Value value() const { return m_value; }
-    constexpr operator Value() const { return m_value; }
+    static constexpr RawValueCase<Value> rawValueTable[] = {
+        {day, "day"},
+        {week, "week"},
+        {month, "month"},
+    };
 
-    static QList<ShareTTL> allCases(); // day, week, month
-    // Exact, case-sensitive: "Day" and "DAY" are nothing.
-    static std::optional<ShareTTL> fromRawValue(const QString &rawValue);
-
-    QString rawValue() const; // "day", "week", "month"
     QString id() const { return rawValue(); }
     // The localised option text ("RecipeShare.TTL.Day", ...).
     QString title() const;
-
-    void encode(JsonWriter &writer) const;
-    static ShareTTL decode(const JsonReader &reader);
-
-private:
-    Value m_value;
 };
-
-inline size_t qHash(ShareTTL ttl, size_t seed = 0)
-{
-    return qHash(ttl.rawValue(), seed);
-}

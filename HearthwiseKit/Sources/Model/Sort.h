@@ -1,15 +1,7 @@
 #pragma once
 
+#include "Model/RawValueEnum.h"
 #include "Model/SortDescriptor.h"
-
-#include <QHashFunctions>
-#include <QList>
-#include <QString>
-
-#include <optional>
-
-class JsonReader;
-class JsonWriter;
 
 // The order of a recipe list: which recipe attribute and which direction. Part
 // of a smart category's rules and remembered per list; coded as
@@ -17,35 +9,33 @@ class JsonWriter;
 class Sort
 {
 public:
+    struct KindCases
+    {
+        enum Value { name, created, openCount, cookingTime, opened };
+    };
+
     // The attribute to order by. Its raw value is the coded and stored form and
-    // never changes; the sort key is the store attribute it orders by.
-    class Kind
+    // never changes ("open_count" is openCount, "openCount" is nothing); the sort
+    // key is the store attribute it orders by. Cases in menu order.
+    class Kind : public RawValueEnum<Kind, KindCases>
     {
     public:
-        enum Value { name, created, openCount, cookingTime, opened };
+        using RawValueEnum::RawValueEnum;
 
-        constexpr Kind(Value value) : m_value(value) {}
-        constexpr Value value() const { return m_value; }
-        constexpr operator Value() const { return m_value; }
+        static constexpr RawValueCase<Value> rawValueTable[] = {
+            {name, "name"},
+            {created, "created"},
+            {openCount, "open_count"},
+            {cookingTime, "cooking_time"},
+            {opened, "opened"},
+        };
 
-        // In menu order: name, created, openCount, cookingTime, opened.
-        static QList<Kind> allCases();
-        // Exact, case-sensitive; "open_count" is openCount, "openCount" is nothing.
-        static std::optional<Kind> fromRawValue(const QString &rawValue);
-
-        QString rawValue() const; // "name", "created", "open_count", "cooking_time", "opened"
         QString id() const { return rawValue(); }
         QString sortKey() const;  // "name", "created", "openCount", "cookingTime", "opened"
         // The localised menu text ("RecipeList.Sort.Name", ...). Named so because
         // `name` is already the case.
         QString displayName() const;
-        bool isDefaultAscending() const { return m_value == name; }
-
-        void encode(JsonWriter &writer) const;
-        static Kind decode(const JsonReader &reader);
-
-    private:
-        Value m_value;
+        bool isDefaultAscending() const { return value() == name; }
     };
 
     Sort(Kind kind, bool ascending) : kind(kind), ascending(ascending) {}
@@ -69,9 +59,4 @@ public:
 inline size_t qHash(const Sort &sort, size_t seed = 0)
 {
     return qHash(sort.kind.rawValue(), seed);
-}
-
-inline size_t qHash(Sort::Kind kind, size_t seed = 0)
-{
-    return qHash(kind.rawValue(), seed);
 }

@@ -1,6 +1,6 @@
 #include "StringExtensions.h"
 
-#include "Localization/Bundle.h"
+#include "Localization/LocalizedTables.h"
 #include "Localization/L10n.h"
 
 #include <QRegularExpression>

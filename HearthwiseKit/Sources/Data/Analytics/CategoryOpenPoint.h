@@ -1,34 +1,26 @@
 #pragma once
 
-#include <QHashFunctions>
-#include <QList>
-#include <QString>
+#include "Model/RawValueEnum.h"
 
-#include <optional>
+struct CategoryOpenPointCases
+{
+    enum Value { unknown, featured, appSearch, categoryWidget, spotlightSearch };
+};
 
 // Where in the app a category was opened from. The raw value (the case name) travels in deep
 // links; analyticParam() is the snake-case text sent as an analytics parameter value.
-class CategoryOpenPoint
+class CategoryOpenPoint : public RawValueEnum<CategoryOpenPoint, CategoryOpenPointCases>
 {
 public:
-    enum Value { unknown, featured, appSearch, categoryWidget, spotlightSearch };
+    using RawValueEnum::RawValueEnum;
 
-    constexpr CategoryOpenPoint(Value value) : m_value(value) {}
-    constexpr Value value() const { return m_value; }
-    constexpr operator Value() const { return m_value; }
+    static constexpr RawValueCase<Value> rawValueTable[] = {
+        {unknown, "unknown"},
+        {featured, "featured"},
+        {appSearch, "appSearch"},
+        {categoryWidget, "categoryWidget"},
+        {spotlightSearch, "spotlightSearch"},
+    };
 
-    static QList<CategoryOpenPoint> allCases(); // in declaration order
-    // Exact and case-sensitive.
-    static std::optional<CategoryOpenPoint> fromRawValue(const QString &rawValue);
-
-    QString rawValue() const;
     QString analyticParam() const;
-
-private:
-    Value m_value;
 };
-
-inline size_t qHash(CategoryOpenPoint point, size_t seed = 0)
-{
-    return qHash(int(point.value()), seed);
-}

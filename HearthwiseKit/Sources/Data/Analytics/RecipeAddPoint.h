@@ -1,34 +1,30 @@
 #pragma once
 
-#include <QHashFunctions>
-#include <QList>
-#include <QString>
+#include "Model/RawValueEnum.h"
 
-#include <optional>
+struct RecipeAddPointCases
+{
+    enum Value { unknown, featuredToolbarAddRecipe, shareExtension, discoverFeedMenu, discoverDetailTop, discoverDetailBanner, discoverDetailBottom, discoverWebpageBanner, recipeView };
+};
 
 // Where in the app a recipe was added from. The raw value (the case name) travels in deep
 // links; analyticParam() is the snake-case text sent as an analytics parameter value.
-class RecipeAddPoint
+class RecipeAddPoint : public RawValueEnum<RecipeAddPoint, RecipeAddPointCases>
 {
 public:
-    enum Value { unknown, featuredToolbarAddRecipe, shareExtension, discoverFeedMenu, discoverDetailTop, discoverDetailBanner, discoverDetailBottom, discoverWebpageBanner, recipeView };
+    using RawValueEnum::RawValueEnum;
 
-    constexpr RecipeAddPoint(Value value) : m_value(value) {}
-    constexpr Value value() const { return m_value; }
-    constexpr operator Value() const { return m_value; }
+    static constexpr RawValueCase<Value> rawValueTable[] = {
+        {unknown, "unknown"},
+        {featuredToolbarAddRecipe, "featuredToolbarAddRecipe"},
+        {shareExtension, "shareExtension"},
+        {discoverFeedMenu, "discoverFeedMenu"},
+        {discoverDetailTop, "discoverDetailTop"},
+        {discoverDetailBanner, "discoverDetailBanner"},
+        {discoverDetailBottom, "discoverDetailBottom"},
+        {discoverWebpageBanner, "discoverWebpageBanner"},
+        {recipeView, "recipeView"},
+    };
 
-    static QList<RecipeAddPoint> allCases(); // in declaration order
-    // Exact and case-sensitive.
-    static std::optional<RecipeAddPoint> fromRawValue(const QString &rawValue);
-
-    QString rawValue() const;
     QString analyticParam() const;
-
-private:
-    Value m_value;
 };
-
-inline size_t qHash(RecipeAddPoint point, size_t seed = 0)
-{
-    return qHash(int(point.value()), seed);
-}

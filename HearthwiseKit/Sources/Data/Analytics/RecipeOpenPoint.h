@@ -1,34 +1,30 @@
 #pragma once
 
-#include <QHashFunctions>
-#include <QList>
-#include <QString>
+#include "Model/RawValueEnum.h"
 
-#include <optional>
+struct RecipeOpenPointCases
+{
+    enum Value { unknown, userCategory, recentlyAdded, uncategorized, allRecipes, favorites, appSearch, categoryWidget, spotlightSearch };
+};
 
 // Where in the app a recipe was opened from. The raw value (the case name) travels in deep
 // links; analyticParam() is the snake-case text sent as an analytics parameter value.
-class RecipeOpenPoint
+class RecipeOpenPoint : public RawValueEnum<RecipeOpenPoint, RecipeOpenPointCases>
 {
 public:
-    enum Value { unknown, userCategory, recentlyAdded, uncategorized, allRecipes, favorites, appSearch, categoryWidget, spotlightSearch };
+    using RawValueEnum::RawValueEnum;
 
-    constexpr RecipeOpenPoint(Value value) : m_value(value) {}
-    constexpr Value value() const { return m_value; }
-    constexpr operator Value() const { return m_value; }
+    static constexpr RawValueCase<Value> rawValueTable[] = {
+        {unknown, "unknown"},
+        {userCategory, "userCategory"},
+        {recentlyAdded, "recentlyAdded"},
+        {uncategorized, "uncategorized"},
+        {allRecipes, "allRecipes"},
+        {favorites, "favorites"},
+        {appSearch, "appSearch"},
+        {categoryWidget, "categoryWidget"},
+        {spotlightSearch, "spotlightSearch"},
+    };
 
-    static QList<RecipeOpenPoint> allCases(); // in declaration order
-    // Exact and case-sensitive.
-    static std::optional<RecipeOpenPoint> fromRawValue(const QString &rawValue);
-
-    QString rawValue() const;
     QString analyticParam() const;
-
-private:
-    Value m_value;
 };
-
-inline size_t qHash(RecipeOpenPoint point, size_t seed = 0)
-{
-    return qHash(int(point.value()), seed);
-}

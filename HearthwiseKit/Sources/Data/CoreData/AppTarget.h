@@ -1,26 +1,24 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include "Model/RawValueEnum.h"
 
-#include <optional>
+struct AppTargetCases
+{
+    enum Value { app, shareExtension, intentExtension, widgetExtension, tests };
+};
 
 // Which program runs the kit. Its raw value names the program in the store: the
 // transaction author and the prefix of its context names.
-class AppTarget
+class AppTarget : public RawValueEnum<AppTarget, AppTargetCases>
 {
 public:
-    enum Value { app, shareExtension, intentExtension, widgetExtension, tests };
+    using RawValueEnum::RawValueEnum;
 
-    constexpr AppTarget(Value value) : m_value(value) {}
-    constexpr Value value() const { return m_value; }
-    constexpr operator Value() const { return m_value; }
-
-    static QList<AppTarget> allCases();
-    // Exact and case-sensitive.
-    static std::optional<AppTarget> fromRawValue(const QString &rawValue);
-    QString rawValue() const;
-
-private:
-    Value m_value;
+    static constexpr RawValueCase<Value> rawValueTable[] = {
+        {app, "app"},
+        {shareExtension, "shareExtension"},
+        {intentExtension, "intentExtension"},
+        {widgetExtension, "widgetExtension"},
+        {tests, "tests"},
+    };
 };

@@ -1,4 +1,4 @@
-#include "Bundle.h"
+#include "LocalizedTables.h"
 
 #include <QDir>
 
@@ -31,7 +31,7 @@ QString match(const QStringList &available, const QString &tag)
 
 } // namespace
 
-Bundle::Bundle(const QString &folder, const QStringList &preferredLanguages)
+LocalizedTables::LocalizedTables(const QString &folder, const QStringList &preferredLanguages)
 {
     const QDir root(folder);
     m_localizations = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -44,7 +44,7 @@ Bundle::Bundle(const QString &folder, const QStringList &preferredLanguages)
     }
 }
 
-QString Bundle::text(const QString &table, const QString &key) const
+QString LocalizedTables::text(const QString &table, const QString &key) const
 {
     const auto found = m_tables.constFind(table);
     if (found == m_tables.constEnd() || !found->contains(key))
@@ -52,7 +52,7 @@ QString Bundle::text(const QString &table, const QString &key) const
     return found->value(key);
 }
 
-QStringList Bundle::preferredLocalizations(const QStringList &available,
+QStringList LocalizedTables::preferredLocalizations(const QStringList &available,
                                            const QStringList &preferred)
 {
     QStringList order;

@@ -12,12 +12,12 @@ namespace L10n {
 // each holding one file per table ("Localizable.txt", "InfoPlist.txt"). The
 // bundle picks the language once, when it is made, from the user's preferred
 // languages, falling back to English, and keeps that language's tables.
-class Bundle
+class LocalizedTables
 {
 public:
     static constexpr auto developmentLanguage = "en";
 
-    Bundle(const QString &folder, const QStringList &preferredLanguages);
+    LocalizedTables(const QString &folder, const QStringList &preferredLanguages);
 
     // The languages the folder holds texts for, sorted.
     QStringList localizations() const { return m_localizations; }

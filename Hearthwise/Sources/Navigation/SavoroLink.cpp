@@ -1,4 +1,4 @@
-#include "Navigation/DeepLink.h"
+#include "Navigation/SavoroLink.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -19,20 +19,20 @@ QString decoded(QStringView part)
     return QUrl::fromPercentEncoding(part.toUtf8());
 }
 
-std::optional<DeepLink::Host> hostNamed(const QString &host)
+std::optional<SavoroLink::Host> hostNamed(const QString &host)
 {
     if (host == u"newRecipe")
-        return DeepLink::Host::newRecipe;
+        return SavoroLink::Host::newRecipe;
     if (host == u"profile")
-        return DeepLink::Host::profile;
+        return SavoroLink::Host::profile;
     if (host == u"recipe")
-        return DeepLink::Host::recipe;
+        return SavoroLink::Host::recipe;
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<DeepLink> DeepLink::parse(const QString &rawText)
+std::optional<SavoroLink> SavoroLink::parse(const QString &rawText)
 {
     static const QLatin1String prefix("savoro://");
     if (!rawText.startsWith(prefix, Qt::CaseSensitive) || !isUrlText(rawText))
@@ -56,7 +56,7 @@ std::optional<DeepLink> DeepLink::parse(const QString &rawText)
     if (!host)
         return std::nullopt;
 
-    DeepLink link;
+    SavoroLink link;
     link.m_host = *host;
     const qsizetype question = rest.indexOf(u'?');
     if (question >= 0) {
@@ -71,7 +71,7 @@ std::optional<DeepLink> DeepLink::parse(const QString &rawText)
     return link;
 }
 
-std::optional<QString> DeepLink::queryValue(const QString &key) const
+std::optional<QString> SavoroLink::queryValue(const QString &key) const
 {
     for (const auto &[name, value] : m_query) {
         if (name == key)
@@ -80,7 +80,7 @@ std::optional<QString> DeepLink::queryValue(const QString &key) const
     return std::nullopt;
 }
 
-std::optional<qint64> DeepLink::stepNumber(const QString &text)
+std::optional<qint64> SavoroLink::stepNumber(const QString &text)
 {
     static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
     if (!decimal.match(text).hasMatch())

@@ -1,10 +1,10 @@
-#include "Localization/Bundle.h"
+#include "Localization/LocalizedTables.h"
 
 #include <QTest>
 
-using L10n::Bundle;
+using L10n::LocalizedTables;
 
-class BundleTest : public QObject
+class LocalizedTablesTest : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
 
 static const QString fixture = QStringLiteral(SAVORO_TEST_DATA_DIR "/l10n/bundle");
 
-void BundleTest::choosesLanguage_data()
+void LocalizedTablesTest::choosesLanguage_data()
 {
     QTest::addColumn<QStringList>("preferred");
     QTest::addColumn<QStringList>("expected");
@@ -34,15 +34,15 @@ void BundleTest::choosesLanguage_data()
     QTest::newRow("nothing preferred") << QStringList{} << QStringList{u"en"_qs};
 }
 
-void BundleTest::choosesLanguage()
+void LocalizedTablesTest::choosesLanguage()
 {
     QFETCH(QStringList, preferred);
     QFETCH(QStringList, expected);
 
-    QCOMPARE(Bundle::preferredLocalizations({u"en"_qs, u"ru"_qs}, preferred), expected);
+    QCOMPARE(LocalizedTables::preferredLocalizations({u"en"_qs, u"ru"_qs}, preferred), expected);
 }
 
-void BundleTest::looksUp_data()
+void LocalizedTablesTest::looksUp_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("table");
@@ -67,25 +67,25 @@ void BundleTest::looksUp_data()
                                              << u"Misc.Done"_qs;
 }
 
-void BundleTest::looksUp()
+void LocalizedTablesTest::looksUp()
 {
     QFETCH(QString, language);
     QFETCH(QString, table);
     QFETCH(QString, key);
     QFETCH(QString, expected);
 
-    const Bundle bundle(fixture, {language});
+    const LocalizedTables bundle(fixture, {language});
     QCOMPARE(bundle.preferredLocalizations().first(), language);
     QCOMPARE(bundle.text(table, key), expected);
 }
 
-void BundleTest::findsTheLanguagesOfTheFolder()
+void LocalizedTablesTest::findsTheLanguagesOfTheFolder()
 {
-    QCOMPARE(Bundle(fixture, {}).localizations(), (QStringList{u"de"_qs, u"en"_qs, u"fr"_qs, u"ru"_qs}));
-    const Bundle missing(u"/nonexistent"_qs, {u"ru"_qs});
+    QCOMPARE(LocalizedTables(fixture, {}).localizations(), (QStringList{u"de"_qs, u"en"_qs, u"fr"_qs, u"ru"_qs}));
+    const LocalizedTables missing(u"/nonexistent"_qs, {u"ru"_qs});
     QVERIFY(missing.localizations().isEmpty());
     QCOMPARE(missing.text(u"Localizable"_qs, u"Misc.Done"_qs), u"Misc.Done"_qs);
 }
 
-QTEST_GUILESS_MAIN(BundleTest)
-#include "tst_Bundle.moc"
+QTEST_GUILESS_MAIN(LocalizedTablesTest)
+#include "tst_LocalizedTables.moc"

@@ -15,13 +15,13 @@
 //
 // Query items are split at "&" and their first "="; names and values are
 // percent-decoded; an item without "=" has no value.
-class DeepLink
+class SavoroLink
 {
 public:
     enum class Host { newRecipe, profile, recipe };
 
     // Absent for another scheme, a text that is no URL, or an unknown host.
-    static std::optional<DeepLink> parse(const QString &rawText);
+    static std::optional<SavoroLink> parse(const QString &rawText);
 
     Host host() const { return m_host; }
     // The value of the first item named exactly `key`; absent when there is no such
