@@ -15,6 +15,7 @@
 #include "Logging/ProgramLoggers.h"
 #include "Notifications/FreedesktopNotificationPresenter.h"
 #include "Notifications/UserNotificationCenter.h"
+#include "Recipe/IdleTimer.h"
 #include "Services/RecipeShareService.h"
 #include "Settings/AppRemoteConfig.h"
 #include "Settings/AppSettings.h"
@@ -205,6 +206,7 @@ void AppDelegate::registerDependencies()
     auto notifications = s.store(std::make_shared<UserNotificationCenter>(UserDefaults::shared(), presenter.get(),
                                                                             clock.get()));
     s.store(std::make_shared<TimerService>(UserDefaults::shared(), notifications.get(), clock.get(), ticker.get()));
+    s.store(std::make_shared<IdleTimer>());
 }
 
 void AppDelegate::connectNotifications()

@@ -243,6 +243,23 @@ std::optional<Recipe> CoreDataService::loadRecipe(const Recipe &recipe, RecipeLo
     return loaded;
 }
 
+void CoreDataService::loadRecipe(const QUuid &id, RecipeLoadStrategy strategy,
+    std::function<void(const std::optional<Recipe> &)> completion)
+{
+    readLater<std::optional<Recipe>>(
+        [this, id, strategy](SqliteDatabase &database) -> std::optional<Recipe> {
+            const QString message = QStringLiteral("Load Recipe error");
+            auto found = fetchFirst(id, QStringLiteral("RecipeEntity"), database);
+            if (const SqliteError *error = std::get_if<SqliteError>(&found)) {
+                StoreLog::critical(message, *error);
+                return std::nullopt;
+            }
+            const auto key = std::get<std::optional<qint64>>(found);
+            return key ? readRecipeByKey(database, *key, strategy, message) : std::nullopt;
+        },
+        std::nullopt, std::move(completion));
+}
+
 std::optional<QByteArray> CoreDataService::loadThumbnail(const Recipe &recipe)
 {
     std::optional<QByteArray> image;

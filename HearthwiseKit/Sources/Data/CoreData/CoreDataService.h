@@ -106,6 +106,10 @@ public:
     std::optional<Recipe> loadRecipe(const QUrl &objectUri);
     std::optional<RecipeCategory> loadCategory(const QUrl &objectUri);
     std::optional<Recipe> loadRecipe(const Recipe &recipe, RecipeLoadStrategy strategy);
+    // The same read on the work queue, delivered on the main thread: for screens that
+    // must not wait for a recipe's pictures. Absent when no recipe has that id.
+    void loadRecipe(const QUuid &id, RecipeLoadStrategy strategy,
+        std::function<void(const std::optional<Recipe> &)> completion);
     std::optional<QByteArray> loadThumbnail(const Recipe &recipe);
     void loadRecipeList(const RecipeCategory &category, const Sort &sort, qint64 limit, RecipeLoadStrategy strategy,
         std::function<void(const QList<Recipe> &)> completion);
