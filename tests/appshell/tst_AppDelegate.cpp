@@ -13,6 +13,10 @@
 #include "Settings/UserDefaults.h"
 #include "Timers/TimerService.h"
 
+#include "Logging/FileManager.h"
+
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTimeZone>
@@ -60,6 +64,7 @@ private slots:
     void firstLaunchThenSecondLaunch();
     void servicesAreRegistered();
     void oldInstallFactsAreCopied();
+    void linkWithANewlineStaysOneLogLine();
 };
 
 void tst_AppDelegate::firstLaunchThenSecondLaunch()
@@ -127,6 +132,27 @@ void tst_AppDelegate::oldInstallFactsAreCopied()
     QCOMPARE(AppEnvironment::installDate().value(), std::optional<QDateTime>(old));
     QCOMPARE(AppEnvironment::installBuild().value(), std::optional<qint64>(42));
     QCOMPARE(AppEnvironment::needShowWhatsNewInCurrentVersion().value(), std::optional<bool>(false));
+}
+
+void tst_AppDelegate::linkWithANewlineStaysOneLogLine()
+{
+    AppDelegate delegate;
+    const QString forged = QStringLiteral("2026-01-01 00:00:00 [SavoroApp] [Application] <Info> forged");
+    QVERIFY(delegate.openURL(QStringLiteral("savoro://recipe?x\n") + forged));
+    QDir logs(FileManager::logsDirectory());
+    const auto logText = [&] {
+        QString text;
+        for (const QString &name : logs.entryList({QStringLiteral("*.log")})) {
+            QFile file(logs.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("App opened with URL: savoro://recipe?x\\n") + forged), 10000);
+    QVERIFY(!logText().split(u'\n').contains(forged));
+    for (const QString &line : logText().split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY2(!line.startsWith(QLatin1String("2026-01-01")), qPrintable(line));
 }
 
 QTEST_MAIN(tst_AppDelegate)

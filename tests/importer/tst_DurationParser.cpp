@@ -30,6 +30,9 @@ private slots:
         QTest::newRow("absurd") << "PT99999H" << -1;
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("garbage") << "P-T5X" << -1;
+        QTest::newRow("negative") << "-PT10M" << -1;
+        QTest::newRow("negative with a minus sign") << "\u2212PT10M" << -1;
+        QTest::newRow("negative spoken") << "-10 minutes" << -1;
         QTest::newRow("words only") << "a while" << -1;
     }
 

@@ -59,6 +59,7 @@ private slots:
     void unopenableDayFileRecoversNextDay();
     void unwritableDirectoryLosesLinesNotTheProgram();
     void invalidUtf8CostsOneCharacter();
+    void plantedLinkIsNotFollowed();
     void twoHandlersWriteWholeLinesToOneFile();
 
 private:
@@ -243,6 +244,21 @@ void TestFileLog::invalidUtf8CostsOneCharacter()
     handler.flush();
     QVERIFY(readFile(m_dir + "/2026-05-01.log")
                 .contains(QStringLiteral("Caf\uFFFD cr\u00E8me \U0001F372 \uFFFD\uFFFD\uFFFD!")));
+}
+
+void TestFileLog::plantedLinkIsNotFollowed()
+{
+    const QString elsewhere = m_dir + "/elsewhere";
+    writeFile(elsewhere, "not a log\n");
+    QVERIFY(QFile::link(elsewhere, m_dir + "/2026-05-01.log"));
+    auto clock = std::make_shared<ManualClock>(morning);
+    {
+        FileLogHandler handler("SavoroApp", m_dir.toStdString(), 5, clock);
+        handler.log(Level::info, "Kept here", inCategory("UI"), "", site);
+    }
+    QCOMPARE(readFile(elsewhere), QStringLiteral("not a log\n"));
+    QVERIFY(!QFileInfo(m_dir + "/2026-05-01.log").isSymLink());
+    QVERIFY(readFile(m_dir + "/2026-05-01.log").contains("Kept here"));
 }
 
 void TestFileLog::twoHandlersWriteWholeLinesToOneFile()

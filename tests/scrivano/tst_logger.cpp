@@ -58,7 +58,58 @@ private slots:
     void emptyFanOut();
     void errorFromMetadata_data();
     void errorFromMetadata();
+    void loggedValuesStayOneBoundedLine_data();
+    void loggedValuesStayOneBoundedLine();
+    void longValuesAreCut();
+    void longMessagesAreCutKeepingTheirLines();
 };
+
+void TestLogger::loggedValuesStayOneBoundedLine_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("logged");
+    QTest::newRow("plain") << QByteArray("savoro://recipe?id=1") << QByteArray("savoro://recipe?id=1");
+    QTest::newRow("newline forging a line")
+        << QByteArray("savoro://x\n2026-05-01 08:15:02 [SavoroApp] [UI] <Info> forged")
+        << QByteArray("savoro://x\\n2026-05-01 08:15:02 [SavoroApp] [UI] <Info> forged");
+    QTest::newRow("carriage return, tab, escape, delete")
+        << QByteArray("a\rb\tc\x1b[2Jd\x7f") << QByteArray("a\\rb\\tc\\x1b[2Jd\\x7f");
+    QTest::newRow("next line and line separator")
+        << QByteArray("a\xC2\x85" "b\xE2\x80\xA8" "c") << QByteArray("a\\u0085b\\u2028c");
+    QTest::newRow("other characters kept") << QByteArray("Cr\xC3\xA8me \xF0\x9F\x8D\xB2 \\n")
+                                           << QByteArray("Cr\xC3\xA8me \xF0\x9F\x8D\xB2 \\n");
+}
+
+void TestLogger::loggedValuesStayOneBoundedLine()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, logged);
+    QCOMPARE(QByteArray::fromStdString(LogLine::value(value.toStdString())), logged);
+}
+
+void TestLogger::longValuesAreCut()
+{
+    // A 130 KB link, with a character of several bytes right at the cut.
+    std::string link = "https://example.org/?q=" + std::string(LogLine::maxValueBytes - 24, 'a') + "\xC3\xA8";
+    link += std::string(130 * 1024, 'b');
+    const std::string value = LogLine::value(link);
+    QVERIFY(value.size() < LogLine::maxValueBytes + 32);
+    QVERIFY(LogLine::isValidUtf8(value));
+    QVERIFY(value.starts_with("https://example.org/?q=aaa"));
+    QVERIFY2(value.ends_with(" more bytes]"), value.substr(value.size() - 40).c_str());
+}
+
+void TestLogger::longMessagesAreCutKeepingTheirLines()
+{
+    auto handler = std::make_shared<RecordingHandler>();
+    Logger logger("SavoroApp", handler);
+    logger.info("Two\nlines", Category::app);
+    logger.info("Long " + std::string(130 * 1024, 'b'), Category::app);
+    const auto lines = handler->lines();
+    QCOMPARE(lines.at(0).message, std::string("Two\nlines"));
+    QVERIFY(lines.at(1).message.size() < LogLine::maxMessageBytes + 32);
+    QVERIFY(lines.at(1).message.ends_with(" more bytes]"));
+}
 
 void TestLogger::lineText_data()
 {

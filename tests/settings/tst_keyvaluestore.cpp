@@ -10,6 +10,10 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
 class KeyValueStoreTest : public QObject
 {
     Q_OBJECT
@@ -21,8 +25,12 @@ private slots:
     void typedGetters();
     void unsupportedValueIsRefused();
     void corruptFileIsKeptAsideAndReadAsEmpty();
+    void oversizeFileIsKeptAsideUnread();
+    void failedWriteKeepsThePreviousFile();
     void twoProcessesLoseNoKey_data();
     void twoProcessesLoseNoKey();
+    void perUserFilesStayOutOfTheGroupsParent_data();
+    void perUserFilesStayOutOfTheGroupsParent();
 
 private:
     QString freshPath(const char *name) const { return QDir(m_dir.path()).filePath(QLatin1String(name)); }
@@ -129,6 +137,104 @@ void KeyValueStoreTest::corruptFileIsKeptAsideAndReadAsEmpty()
     QCOMPARE(KeyValueFileStore(path).object(QStringLiteral("fresh")), QVariant(true));
 }
 
+void KeyValueStoreTest::oversizeFileIsKeptAsideUnread()
+{
+    const QString path = freshPath("oversize.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // Valid in form, so only its size can set it aside.
+    file.write("{\"key\": {\"string\": \"");
+    file.write(QByteArray(5 * 1024 * 1024, 'x'));
+    file.write("\"}}");
+    file.close();
+
+    KeyValueFileStore store(path);
+    QVERIFY(!store.object(QStringLiteral("key")).isValid());
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("oversize.json.corrupt-*")}).size(), 1);
+}
+
+namespace {
+
+// A folder with almost no room left: a small tmpfs where this process may mount one,
+// otherwise a file size limit, which fails writes the same way.
+class FullFolder
+{
+public:
+    explicit FullFolder(const QString &path) : m_path(path)
+    {
+        QDir().mkpath(path);
+        const QByteArray where = QFile::encodeName(path);
+        m_mounted = ::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k,mode=0700") == 0;
+    }
+    ~FullFolder()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+        else
+            ::setrlimit(RLIMIT_FSIZE, &m_savedLimit);
+    }
+    // Takes what room is left, so the next write that needs more fails.
+    void fill()
+    {
+        if (!m_mounted) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            ::getrlimit(RLIMIT_FSIZE, &m_savedLimit);
+            rlimit small = m_savedLimit;
+            small.rlim_cur = 4096;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            return;
+        }
+        QFile filler(m_path + QStringLiteral("/filler"));
+        if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            const QByteArray page(4096, 'f');
+            while (filler.write(page) == page.size()) {
+            }
+        }
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+    rlimit m_savedLimit {};
+};
+
+} // namespace
+
+void KeyValueStoreTest::failedWriteKeepsThePreviousFile()
+{
+    FullFolder folder(freshPath("full"));
+    const QString path = freshPath("full/KeyValueStore.json");
+    {
+        KeyValueFileStore store(path);
+        QVERIFY(store.setValue(QStringLiteral("kept"), QStringLiteral("before")));
+    }
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytesBefore = before.readAll();
+    before.close();
+
+    folder.fill();
+    {
+        KeyValueFileStore store(path);
+        // Smaller than a write buffer, so a writer that checks only its own writes
+        // learns of the full disk only when the buffer is flushed.
+        store.setValue(QStringLiteral("grown"), QString(8000, u'g'));
+        // What could not be written still answers in this process.
+        QCOMPARE(store.string(QStringLiteral("grown"))->size(), 8000);
+    }
+
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), bytesBefore);
+    QCOMPARE(KeyValueFileStore(path).string(QStringLiteral("kept")), std::optional<QString>(QStringLiteral("before")));
+    // No half-written copy is left beside it.
+    QStringList left = QDir(freshPath("full")).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("filler"));
+    left.removeAll(QStringLiteral("KeyValueStore.json.lock"));
+    QCOMPARE(left, QStringList{QStringLiteral("KeyValueStore.json")});
+}
+
 void KeyValueStoreTest::twoProcessesLoseNoKey_data()
 {
     QTest::addColumn<QString>("kind");
@@ -177,6 +283,31 @@ void KeyValueStoreTest::twoProcessesLoseNoKey()
         QCOMPARE(fresh.integer(mine + QString::number(i)), std::optional<qint64>(i));
         QCOMPARE(fresh.integer(theirs + QString::number(i)), std::optional<qint64>(i));
     }
+}
+
+void KeyValueStoreTest::perUserFilesStayOutOfTheGroupsParent_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("folderVariable");
+    QTest::newRow("standard defaults") << QStringLiteral("standard") << QStringLiteral("XDG_CONFIG_HOME");
+    QTest::newRow("cloud store") << QStringLiteral("cloud") << QStringLiteral("XDG_DATA_HOME");
+}
+
+void KeyValueStoreTest::perUserFilesStayOutOfTheGroupsParent()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, folderVariable);
+    const QByteArray savedGroup = qgetenv("SAVORO_GROUP_DIR");
+    QTemporaryDir parent;
+    qputenv("SAVORO_GROUP_DIR", QFile::encodeName(parent.filePath(QStringLiteral("x"))));
+    const QString path = kind == QLatin1String("cloud") ? UbiquitousKeyValueStore::defaultFilePath()
+                                                        : UserDefaults::standardFilePath();
+    qputenv("SAVORO_GROUP_DIR", savedGroup);
+
+    QVERIFY2(path.startsWith(qEnvironmentVariable(folderVariable.toLatin1().constData()) + QStringLiteral("/Savoro/")),
+             qPrintable(path));
+    KeyValueFileStore(path).setBool(QStringLiteral("written"), true);
+    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(KeyValueStoreTest)

@@ -13,10 +13,10 @@
 
 #include "Coding/JsonWriter.h"
 #include "Data/Importer/ApiClientImpl.h"
+#include "Data/Importer/PageFile.h"
 #include "Data/Importer/RecipeGateway.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -69,10 +69,10 @@ RecipeGateway::PageResult importPage(const RecipeGateway &gateway, ApiClientImpl
         const auto &response = std::get<ApiClientImpl::Response>(loaded);
         return gateway.readPage(response.body, response.url, response.charset);
     }
-    QFile file(page.htmlPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return ImportError(ImportError::Kind::unreadableText, page.htmlPath + QStringLiteral(": ") + file.errorString());
-    return gateway.readPage(file.readAll(), page.url);
+    std::variant<QByteArray, ImportError> html = PageFile::read(page.htmlPath, client.limits().maxBytes);
+    if (const auto *error = std::get_if<ImportError>(&html))
+        return *error;
+    return gateway.readPage(std::get<QByteArray>(html), page.url);
 }
 
 std::optional<QList<Page>> pagesFrom(const QStringList &args)

@@ -2,6 +2,7 @@
 
 #include "App/DeviceModel.h"
 #include "App/NotificationLink.h"
+#include "Core/LogLine.h"
 #include "Data/Analytics/AnalyticsGateway.h"
 #include "Data/CoreData/CoreDataService.h"
 #include "Data/CoreData/ListProvider.h"
@@ -263,19 +264,22 @@ void AppDelegate::applicationWillTerminate()
 
 bool AppDelegate::openURL(const QString &rawUrl)
 {
-    appLogger().info("App opened with URL: " + rawUrl.toStdString(), appCategory);
+    // The link comes from outside: escaped and cut, it cannot forge a line of the log.
+    appLogger().info("App opened with URL: " + Scrivano::LogLine::value(rawUrl.toStdString()), appCategory);
     AttributionGateway().handleOpenURL(rawUrl);
     return true;
 }
 
 void AppDelegate::willPresentNotification(const QString &identifier)
 {
-    appLogger().info("Notification received with identifier " + identifier.toStdString(), appCategory);
+    appLogger().info("Notification received with identifier " + Scrivano::LogLine::value(identifier.toStdString()),
+                     appCategory);
 }
 
 void AppDelegate::didReceiveNotificationResponse(const QVariantMap &userInfo, const QString &identifier)
 {
-    appLogger().info("Notification received with identifier " + identifier.toStdString(), appCategory);
+    appLogger().info("Notification received with identifier " + Scrivano::LogLine::value(identifier.toStdString()),
+                     appCategory);
     if (const std::optional<QString> link = NotificationLink::recipeLink(userInfo))
         emit openLink(*link);
 }

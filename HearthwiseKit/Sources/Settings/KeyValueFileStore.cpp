@@ -1,5 +1,6 @@
 #include "KeyValueFileStore.h"
 
+#include "Foundation/AtomicFile.h"
 #include "Settings/FileLock.h"
 #include "Settings/KeyValueFileFormat.h"
 #include "Logging/ProgramLoggers.h"
@@ -10,10 +11,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QSaveFile>
 #include <QThread>
 
 #include <sys/stat.h>
+
+namespace {
+
+// Real settings files hold a few kilobytes; one this large is damage or an attack,
+// and reading it would only fill memory.
+constexpr qint64 maximumFileBytes = 4 * 1024 * 1024;
+
+} // namespace
 
 KeyValueFileStore::KeyValueFileStore(const QString &filePath, QObject *parent)
     : KeyValueStore(parent), m_filePath(QDir::cleanPath(filePath))
@@ -140,8 +148,12 @@ QStringList KeyValueFileStore::loadFromDiskLocked() const
     FileSignature signature;
     if (file.open(QIODevice::ReadOnly)) {
         signature = signatureOf(m_filePath);
-        const std::optional<QVariantMap> decoded = KeyValueFileFormat::decode(file.readAll());
+        // One byte more than allowed tells a file at the limit from a larger one,
+        // also for a file that grows while it is read.
+        const QByteArray bytes = file.read(maximumFileBytes + 1);
         file.close();
+        const std::optional<QVariantMap> decoded
+            = bytes.size() > maximumFileBytes ? std::nullopt : KeyValueFileFormat::decode(bytes);
         if (decoded) {
             onDisk = *decoded;
         } else {
@@ -186,21 +198,12 @@ void KeyValueFileStore::moveCorruptFileAside() const
 
 bool KeyValueFileStore::writeLocked()
 {
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // A failed write leaves the previous file whole; the value stays in memory.
+    if (const std::optional<QString> error = AtomicFile::replace(m_filePath, KeyValueFileFormat::encode(m_values))) {
         ProgramLoggers::kit().error(
-            QStringLiteral("Cannot write %1: %2").arg(m_filePath, file.errorString()).toStdString(),
-            Scrivano::Category::general);
+            QStringLiteral("Cannot write %1: %2").arg(m_filePath, *error).toStdString(), Scrivano::Category::general);
         return false;
     }
-    file.write(KeyValueFileFormat::encode(m_values));
-    if (!file.commit()) {
-        ProgramLoggers::kit().error(
-            QStringLiteral("Cannot write %1: %2").arg(m_filePath, file.errorString()).toStdString(),
-            Scrivano::Category::general);
-        return false;
-    }
-    QFile::setPermissions(m_filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_signature = signatureOf(m_filePath);
     return true;
 }

@@ -13,7 +13,8 @@ class QFileSystemWatcher;
 // replaces the file atomically, so a key written by another program is never lost.
 // Reads answer from memory and re-read the file only when it changed on disk. Keys
 // that another program changed are announced through `changedExternally`, found
-// by comparing the file with what this process knew. A file that cannot be read is
+// by comparing the file with what this process knew. A file that cannot be read, or
+// one of more than 4 MB (far more than any real settings file), is
 // moved aside (".corrupt-" and a time stamp) and the store starts empty. When the
 // folder cannot be written the store keeps working in memory and logs why.
 class KeyValueFileStore : public KeyValueStore

@@ -1,12 +1,14 @@
 #include "UbiquitousKeyValueStore.h"
 
-#include "Foundation/AppGroup.h"
-
-#include <QFileInfo>
+#include <QDir>
+#include <QStandardPaths>
 
 QString UbiquitousKeyValueStore::defaultFilePath()
 {
-    return QFileInfo(AppGroup::containerPath()).absolutePath() + QStringLiteral("/Ubiquity/KeyValueStore.json");
+    // Per user, never derived from the app group folder: with SAVORO_GROUP_DIR=/tmp/x
+    // that would be a fixed name in a shared folder.
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                           + QStringLiteral("/Savoro/Ubiquity/KeyValueStore.json"));
 }
 
 UbiquitousKeyValueStore &UbiquitousKeyValueStore::defaultStore()

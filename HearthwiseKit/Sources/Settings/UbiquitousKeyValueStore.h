@@ -2,8 +2,8 @@
 
 #include "Settings/KeyValueFileStore.h"
 
-// The user's cloud key-value store. On this system it is one file beside the app
-// group container, shared by every program of the user; what another program writes
+// The user's cloud key-value store. On this system it is one file in the user's data
+// folder ($XDG_DATA_HOME/Savoro/Ubiquity), shared by every program of the user; what another program writes
 // arrives here as `changedExternally` with the changed keys.
 class UbiquitousKeyValueStore : public KeyValueFileStore
 {

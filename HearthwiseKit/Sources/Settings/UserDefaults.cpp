@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <atomic>
 
@@ -28,9 +28,12 @@ QString safeFileName(const QString &name)
     return QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-QString besideContainer(const QString &relative)
+// Per user, never derived from the app group folder: with SAVORO_GROUP_DIR=/tmp/x
+// that would be a fixed name in a shared folder.
+QString inConfigurationFolder(const QString &relative)
 {
-    return QFileInfo(AppGroup::containerPath()).absolutePath() + QLatin1Char('/') + relative;
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           + QStringLiteral("/Savoro/") + relative);
 }
 
 std::atomic<UserDefaults *> sharedOverride{nullptr};
@@ -58,7 +61,7 @@ QString UserDefaults::standardFilePath()
     QString program = QCoreApplication::applicationName();
     if (program.isEmpty())
         program = QStringLiteral("hearthwise");
-    return besideContainer(QStringLiteral("Preferences/") + safeFileName(program) + QStringLiteral(".json"));
+    return inConfigurationFolder(QStringLiteral("Preferences/") + safeFileName(program) + QStringLiteral(".json"));
 }
 
 UserDefaults &UserDefaults::standard()

@@ -6,8 +6,8 @@
 // group's, which all four programs share.
 //
 // The app group's suite lives in the group container under
-// Library/Preferences/<suite>.json; a program's standard defaults live beside the
-// container, in Preferences/<program name>.json.
+// Library/Preferences/<suite>.json; a program's standard defaults live in the user's
+// configuration folder, $XDG_CONFIG_HOME/Savoro/Preferences/<program name>.json.
 class UserDefaults : public KeyValueFileStore
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "Core/LogLine.h"
 
+#include <algorithm>
+
 namespace Scrivano::LogLine {
 
 std::string timestamp(std::time_t when)
@@ -110,6 +112,68 @@ std::string validUtf8(std::string text)
         }
     }
     return result;
+}
+
+namespace {
+
+// The escape for the control character that starts at `at` (and its length in
+// bytes), or nothing for any other character.
+std::optional<std::pair<std::string, std::size_t>> controlEscape(std::string_view text, std::size_t at)
+{
+    static const char digits[] = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte == '\n')
+        return std::make_pair(std::string("\\n"), std::size_t(1));
+    if (byte == '\r')
+        return std::make_pair(std::string("\\r"), std::size_t(1));
+    if (byte == '\t')
+        return std::make_pair(std::string("\\t"), std::size_t(1));
+    if (byte < 0x20 || byte == 0x7F)
+        return std::make_pair(std::string("\\x") + digits[byte >> 4] + digits[byte & 15], std::size_t(1));
+    const auto next = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0; };
+    if (byte == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F)
+        return std::make_pair(std::string("\\u00") + digits[next(1) >> 4] + digits[next(1) & 15], std::size_t(2));
+    if (byte == 0xE2 && next(1) == 0x80 && (next(2) == 0xA8 || next(2) == 0xA9))
+        return std::make_pair(std::string(next(2) == 0xA8 ? "\\u2028" : "\\u2029"), std::size_t(3));
+    return std::nullopt;
+}
+
+std::string bounded(std::string_view text, std::size_t maxBytes, bool escapeControls)
+{
+    std::string out;
+    out.reserve(std::min(text.size(), maxBytes) + 32);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto escape = escapeControls ? controlEscape(text, at) : std::nullopt;
+        std::size_t length = escape ? escape->second : sequenceLength(text, at);
+        if (length == 0)
+            length = 1; // not UTF-8: the writers replace it later
+        const std::size_t added = escape ? escape->first.size() : length;
+        if (out.size() + added > maxBytes)
+            break;
+        if (escape)
+            out += escape->first;
+        else
+            out.append(text, at, length);
+        at += length;
+    }
+    if (at < text.size())
+        out.append("\u2026 [").append(std::to_string(text.size() - at)).append(" more bytes]");
+    return out;
+}
+
+} // namespace
+
+std::string value(std::string_view text, std::size_t maxBytes)
+{
+    return bounded(text, maxBytes, true);
+}
+
+std::optional<std::string> boundedMessage(std::string_view message, std::size_t maxBytes)
+{
+    if (message.size() <= maxBytes)
+        return std::nullopt;
+    return bounded(message, maxBytes, false);
 }
 
 void appendText(std::string &line, std::string_view timestamp, std::string_view subsystem, Level level,

@@ -34,6 +34,19 @@ std::string categoryText(const std::optional<Metadata> &metadata);
 std::string validUtf8(std::string text);
 bool isValidUtf8(std::string_view text);
 
+// A value from outside (a deep link, a notification's identifier) as it goes into a
+// message: control characters (C0, DEL, C1, U+2028, U+2029) written as escapes
+// ("\n", "\x1b", "\u2028"), so that the value cannot start a line of its own that
+// reads like a real one, and cut at a character boundary past `maxBytes` with a note
+// of how much was left out.
+inline constexpr std::size_t maxValueBytes = 2048;
+std::string value(std::string_view text, std::size_t maxBytes = maxValueBytes);
+
+// Any message, however it was put together, stays within `maxBytes` (cut as values
+// are); nothing when it already does. Its line breaks are the caller's and stay.
+inline constexpr std::size_t maxMessageBytes = 8192;
+std::optional<std::string> boundedMessage(std::string_view message, std::size_t maxBytes = maxMessageBytes);
+
 std::string text(std::string_view timestamp, std::string_view subsystem, Level level,
                  std::string_view message, std::string_view category, const CallSite &site);
 // The same line appended to `line`, for writers that reuse one buffer.

@@ -1,5 +1,7 @@
 #include "Core/Logger.h"
 
+#include "Core/LogLine.h"
+
 #include "Handlers/CrashlyticsLogHandler.h"
 #include "Handlers/FileLogHandler.h"
 #include "Handlers/MultiLogHandler.h"
@@ -62,7 +64,11 @@ void Logger::setMetadataValue(const std::string &key, std::optional<MetadataValu
 void Logger::send(Level level, const Message &message, const std::optional<Metadata> &metadata,
                   std::string_view source, const CallSite &site)
 {
-    if (level >= m_handler->logLevel())
+    if (level < m_handler->logLevel())
+        return;
+    if (const std::optional<std::string> safe = LogLine::boundedMessage(message))
+        m_handler->log(level, *safe, metadata, source, site);
+    else
         m_handler->log(level, message, metadata, source, site);
 }
 
@@ -71,7 +77,7 @@ void Logger::categorised(Level level, const Message &message, const Category &ca
 {
     // Checked first, so that a dropped line costs no metadata.
     if (level >= m_handler->logLevel())
-        m_handler->log(level, message, withCategory(std::move(metadata), category), source, site);
+        send(level, message, withCategory(std::move(metadata), category), source, site);
 }
 
 void Logger::log(Level level, const Message &message, const Category &category,

@@ -143,7 +143,7 @@ void FileCrashReporter::append(const std::vector<Entry> &batch, std::string_view
         entries += *entry;
     std::error_code ignored;
     std::filesystem::create_directories(m_file.parent_path(), ignored);
-    const int descriptor = ::open(m_file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int descriptor = ::open(m_file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor < 0)
         return;
     // Every program appends to the same file; the lock keeps entries whole and the

@@ -129,7 +129,7 @@ void FileLogHandler::rotateIfNeeded()
     // The lock file stays in place: deleting it would let a handler that opens a new
     // one rotate while another still holds the lock on the old one.
     const std::filesystem::path lockURL = m_directory / "rotate.lock";
-    const int lock = ::open(lockURL.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int lock = ::open(lockURL.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (lock < 0)
         return;
     PosixFile::lockExclusively(lock);
@@ -150,8 +150,16 @@ void FileLogHandler::switchDayFile(const std::string &day)
     m_fileHandle = -1;
     m_currentLogDate = day;
     const std::filesystem::path dayURL = m_directory / (day + ".log");
-    // An existing day file is continued, never truncated.
-    m_fileHandle = ::open(dayURL.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // An existing day file is continued, never truncated. A link planted at its path
+    // is not followed: the lines would land in whatever file it names.
+    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW;
+    m_fileHandle = ::open(dayURL.c_str(), flags, 0666);
+    if (m_fileHandle < 0 && errno == ELOOP) {
+        // The link goes (only the link, in our own folder) and the day starts a file of its own.
+        report("Removed a link planted at the day file: ", dayURL.string());
+        ::unlink(dayURL.c_str());
+        m_fileHandle = ::open(dayURL.c_str(), flags | O_EXCL, 0666);
+    }
     if (m_fileHandle < 0) {
         report("Error opening new file handle: ", std::strerror(errno));
         return;

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -101,6 +102,25 @@ std::optional<int> positive(std::optional<int> seconds)
     return seconds && *seconds > 0 ? seconds : std::nullopt;
 }
 
+// A yield is a count of servings or pieces, given in any words ("4 servings",
+// "1 loaf", "Makes about 12"). One that opens with a number that no count can
+// be (negative, not a number, infinite, past the range of a double) is no
+// yield at all.
+QString plausibleYield(const QString &yield)
+{
+    static const QRegularExpression leadingNumber(QStringLiteral(
+        "^([-+\\x{2212}]?)((?:\\d+(?:[.,]\\d+)?|[.,]\\d+)(?:e[-+]?\\d+)?|nan|inf(?:inity)?)(?![\\p{L}\\d])"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = leadingNumber.match(yield);
+    if (!match.hasMatch())
+        return yield;
+    if (match.captured(1) == QLatin1String("-") || match.captured(1) == QChar(0x2212))
+        return {};
+    bool ok = false;
+    const double value = QString(match.captured(2)).replace(u',', u'.').toDouble(&ok);
+    return ok && std::isfinite(value) ? yield : QString();
+}
+
 } // namespace
 
 namespace DraftNormalizer {
@@ -121,7 +141,7 @@ RecipeDraft normalized(RecipeDraft draft, const QUrl &pageUrl)
 {
     draft.name = TextNormalizer::clean(draft.name);
     draft.summary = TextNormalizer::clean(draft.summary);
-    draft.yield = TextNormalizer::clean(draft.yield);
+    draft.yield = plausibleYield(TextNormalizer::clean(draft.yield));
     draft.preparationTime = positive(draft.preparationTime);
     draft.cookingTime = positive(draft.cookingTime);
     draft.totalTime = positive(draft.totalTime);

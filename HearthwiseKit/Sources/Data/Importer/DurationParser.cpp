@@ -91,6 +91,9 @@ std::optional<int> seconds(const QString &raw)
     const QString text = raw.trimmed();
     if (text.isEmpty())
         return std::nullopt;
+    // "-PT10M" is no time a recipe takes; read past its sign it would be ten minutes.
+    if (text[0] == u'-' || text[0] == QChar(0x2212))
+        return std::nullopt;
     // "P" then a digit or "T" opens an ISO duration; "Prep: 5 mins" does not.
     const bool iso = text.size() > 1 && (text[0] == u'P' || text[0] == u'p')
         && (text[1].isDigit() || text[1] == u'T' || text[1] == u't');

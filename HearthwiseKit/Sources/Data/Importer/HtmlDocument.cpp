@@ -1,9 +1,15 @@
 #include "Data/Importer/HtmlDocument.h"
 
 #include <libxml/HTMLparser.h>
+#include <libxml/SAX2.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 #include <libxml/xpath.h>
 
+#include <QElapsedTimer>
+
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -84,11 +90,188 @@ void appendText(const xmlNode *node, QByteArray &out, int depth, bool blocksBrea
 // still go to libxml2's generic handler, which prints to standard error.
 void ignoreLibraryMessage(void *, const char *, ...) {}
 
+struct ParserContextFree {
+    void operator()(htmlParserCtxt *context) const { htmlFreeParserCtxt(context); }
+};
+
+// libxml2 ends the whole parse at a NUL byte (its loops read 0 as the end of
+// the input), so one stray NUL in the head loses the page. In an encoding that
+// keeps ASCII as single bytes it can only be junk and reads as a space; UTF-16
+// and UTF-32 pages are full of NULs and go through as they are.
+QByteArray withoutNulBytes(const QByteArray &html, const QByteArray &encoding)
+{
+    if (!html.contains('\0'))
+        return html;
+    const QByteArray name = encoding.toLower();
+    const bool wide = name.contains("16") || name.contains("32") || name.contains("ucs")
+        || html.startsWith("\xFF\xFE") || html.startsWith("\xFE\xFF") || html.startsWith(QByteArray("\0\0\xFE\xFF", 4));
+    if (wide)
+        return html;
+    QByteArray cleaned = html;
+    cleaned.replace('\0', ' ');
+    return cleaned;
+}
+
+qsizetype skipPast(const QByteArray &html, qsizetype from, const char *end)
+{
+    const qsizetype found = html.indexOf(end, from);
+    return found < 0 ? html.size() : found + qsizetype(std::strlen(end));
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f'; }
+
+// The pairs of attribute names the parser compares in the tag at `at` ('<'
+// and a letter): it checks each new attribute against all before it. Sets
+// `at` past the tag.
+qint64 attributeComparisons(const QByteArray &html, qsizetype &at)
+{
+    const qsizetype size = html.size();
+    qsizetype i = at + 1;
+    while (i < size && !isSpace(html[i]) && html[i] != '>' && html[i] != '/')
+        ++i;
+    qint64 count = 0;
+    while (i < size && html[i] != '>') {
+        if (isSpace(html[i]) || html[i] == '/') {
+            ++i;
+            continue;
+        }
+        ++count;
+        while (i < size && !isSpace(html[i]) && html[i] != '=' && html[i] != '>')
+            ++i;
+        while (i < size && isSpace(html[i]))
+            ++i;
+        if (i < size && html[i] == '=') {
+            ++i;
+            while (i < size && isSpace(html[i]))
+                ++i;
+            if (i < size && (html[i] == '"' || html[i] == '\'')) {
+                const qsizetype close = html.indexOf(html[i], i + 1);
+                i = close < 0 ? size : close + 1;
+            } else {
+                while (i < size && !isSpace(html[i]) && html[i] != '>')
+                    ++i;
+            }
+        }
+    }
+    at = i;
+    return count * (count - 1) / 2;
+}
+
+// The library's cost for attributes grows with the square of their number in
+// one tag (a page of 2 MB with one tag of 200,000 attributes takes minutes).
+// Counted before the parse, because no callback comes before that work is
+// done. Scripts, styles and comments hold no tags.
+qint64 attributeWork(const QByteArray &html)
+{
+    qint64 work = 0;
+    const qsizetype size = html.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (html[i] != '<' || i + 1 >= size)
+            continue;
+        if (html.at(i + 1) == '!') {
+            i = QByteArrayView(html).sliced(i).startsWith("<!--") ? skipPast(html, i + 4, "-->") - 1 : i;
+            continue;
+        }
+        if (!std::isalpha(uchar(html[i + 1])))
+            continue;
+        const QByteArray name = html.mid(i + 1, 6).toLower();
+        work += attributeComparisons(html, i);
+        if (name == "script" || name.startsWith("style")) {
+            const qsizetype close = html.indexOf(name == "script" ? "</script" : "</style", i);
+            const qsizetype upper = html.indexOf(name == "script" ? "</SCRIPT" : "</STYLE", i);
+            const qsizetype end = close < 0 ? upper : (upper < 0 ? close : qMin(close, upper));
+            i = end < 0 ? size : end;
+        }
+    }
+    return work;
+}
+
+// Counts what the parser does, through its callbacks, and stops it when the
+// page costs more than any real one would.
+struct ParseBudget {
+    qint64 maxNodes = 0;      // elements, attributes, text runs, comments
+    qint64 maxErrorWork = 0;  // each stray end tag makes the parser scan its open elements
+    qint64 deadlineMs = 0;
+    qint64 nodes = 0;
+    qint64 errorWork = 0;
+    quint32 calls = 0;
+    QElapsedTimer clock;
+    QString reason;
+    startElementSAXFunc startElement = nullptr;
+    charactersSAXFunc characters = nullptr;
+    cdataBlockSAXFunc cdataBlock = nullptr;
+    commentSAXFunc comment = nullptr;
+
+    // Answers whether the parse may go on.
+    bool spend(htmlParserCtxt *context, qint64 newNodes, qint64 newErrorWork)
+    {
+        nodes += newNodes;
+        errorWork += newErrorWork;
+        if (reason.isEmpty()) {
+            if (nodes > maxNodes)
+                reason = QStringLiteral("more than %1 nodes").arg(maxNodes);
+            else if (errorWork > maxErrorWork)
+                reason = QStringLiteral("too many stray end tags under deep nesting");
+            else if ((++calls & 1023) == 0 && clock.elapsed() > deadlineMs)
+                reason = QStringLiteral("not parsed in %1 ms").arg(deadlineMs);
+            if (!reason.isEmpty())
+                xmlStopParser(context);
+        }
+        return reason.isEmpty();
+    }
+};
+
+ParseBudget &budgetOf(void *context)
+{
+    return *static_cast<ParseBudget *>(static_cast<htmlParserCtxt *>(context)->_private);
+}
+
+void countedStartElement(void *context, const xmlChar *name, const xmlChar **attributes)
+{
+    qint64 count = 1;
+    for (const xmlChar **attribute = attributes; attribute && *attribute; attribute += 2)
+        ++count;
+    ParseBudget &budget = budgetOf(context);
+    if (budget.spend(static_cast<htmlParserCtxt *>(context), count, 0))
+        budget.startElement(context, name, attributes);
+}
+
+void countedCharacters(void *context, const xmlChar *text, int length)
+{
+    ParseBudget &budget = budgetOf(context);
+    if (budget.spend(static_cast<htmlParserCtxt *>(context), 1, 0))
+        budget.characters(context, text, length);
+}
+
+void countedCdataBlock(void *context, const xmlChar *text, int length)
+{
+    ParseBudget &budget = budgetOf(context);
+    if (budget.spend(static_cast<htmlParserCtxt *>(context), 1, 0))
+        budget.cdataBlock(context, text, length);
+}
+
+void countedComment(void *context, const xmlChar *text)
+{
+    ParseBudget &budget = budgetOf(context);
+    if (budget.spend(static_cast<htmlParserCtxt *>(context), 1, 0))
+        budget.comment(context, text);
+}
+
+// The parser's errors come here (NOERROR only keeps them from being printed).
+void countedError(void *data, xmlErrorPtr error)
+{
+    auto *budget = static_cast<ParseBudget *>(data);
+    auto *context = error ? static_cast<htmlParserCtxt *>(error->ctxt) : nullptr;
+    if (budget && context && context->_private == budget)
+        budget->spend(context, 0, 1 + context->nameNr);
+}
+
 } // namespace
 
 struct HtmlDocument::Impl {
     std::unique_ptr<xmlDoc, DocumentFree> doc;
     std::unique_ptr<xmlXPathContext, XPathContextFree> xpath;
+    QString tooComplexReason;
 };
 
 HtmlDocument::HtmlDocument(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
@@ -96,28 +279,95 @@ HtmlDocument::HtmlDocument(HtmlDocument &&) noexcept = default;
 HtmlDocument &HtmlDocument::operator=(HtmlDocument &&) noexcept = default;
 HtmlDocument::~HtmlDocument() = default;
 
-HtmlDocument HtmlDocument::parse(const QByteArray &html, const QByteArray &encoding)
+namespace {
+
+using DocumentPtr = std::unique_ptr<xmlDoc, DocumentFree>;
+
+DocumentPtr parseWithin(const QByteArray &html, const char *encoding, ParseBudget &budget)
 {
-    auto impl = std::make_unique<Impl>();
     // Without RECOVER, libxml2 2.9 ends a script at the first "</" followed by a
     // letter, which truncates JSON-LD; NONET keeps it from fetching anything.
+    // HUGE lifts the limits on nesting (256) and on one text (10 MB), past which
+    // the library drops the rest of the page; the page size is capped before.
+    // libxml2 2.9 names it only for XML, but its HTML parser honours it.
     const int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING
-        | HTML_PARSE_NONET | HTML_PARSE_COMPACT;
-    // The handler is per thread in libxml2, so it is set on every parse.
-    xmlSetGenericErrorFunc(nullptr, ignoreLibraryMessage);
-    if (!html.isEmpty()) {
-        const QByteArray encodingName = encoding.trimmed();
-        impl->doc.reset(htmlReadMemory(html.constData(), int(qMin<qsizetype>(html.size(), INT_MAX)),
-            nullptr, encodingName.isEmpty() ? nullptr : encodingName.constData(), options));
-        if (!impl->doc && !encodingName.isEmpty()) {
-            // An encoding the library does not know: let the page decide.
-            impl->doc.reset(htmlReadMemory(html.constData(),
-                int(qMin<qsizetype>(html.size(), INT_MAX)), nullptr, nullptr, options));
+        | HTML_PARSE_NONET | HTML_PARSE_COMPACT | XML_PARSE_HUGE;
+    // Made the way htmlReadMemory makes it (an XML memory context with the HTML
+    // handlers), which reads a page without a declared charset as UTF-8 where it
+    // is; the HTML parser's own contexts fall back to Latin-1.
+    std::unique_ptr<htmlParserCtxt, ParserContextFree> context(
+        xmlCreateMemoryParserCtxt(html.constData(), int(qMin<qsizetype>(html.size(), INT_MAX))));
+    if (!context || !context->sax)
+        return nullptr;
+    xmlSAX2InitHtmlDefaultSAXHandler(context->sax);
+    if (encoding) {
+        if (xmlCharEncodingHandler *handler = xmlFindCharEncodingHandler(encoding)) {
+            xmlSwitchToEncoding(context.get(), handler);
+            if (context->input->encoding)
+                xmlFree(const_cast<xmlChar *>(context->input->encoding));
+            context->input->encoding = xmlStrdup(reinterpret_cast<const xmlChar *>(encoding));
         }
+    }
+    htmlSAXHandler *sax = context->sax;
+    budget.startElement = sax->startElement;
+    budget.characters = sax->characters;
+    budget.cdataBlock = sax->cdataBlock;
+    budget.comment = sax->comment;
+    if (budget.startElement)
+        sax->startElement = countedStartElement;
+    if (budget.characters)
+        sax->characters = countedCharacters;
+    if (budget.cdataBlock)
+        sax->cdataBlock = countedCdataBlock;
+    if (budget.comment)
+        sax->comment = countedComment;
+    context->_private = &budget;
+    // The handlers are per thread in libxml2, so they are set on every parse.
+    xmlSetGenericErrorFunc(nullptr, ignoreLibraryMessage);
+    xmlSetStructuredErrorFunc(&budget, countedError);
+    htmlCtxtUseOptions(context.get(), options);
+    htmlParseDocument(context.get());
+    DocumentPtr doc(context->myDoc);
+    context->myDoc = nullptr;
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    if (!budget.reason.isEmpty())
+        return nullptr;
+    return doc;
+}
+
+} // namespace
+
+HtmlDocument HtmlDocument::parse(const QByteArray &page, const QByteArray &encoding, int deadlineMs)
+{
+    auto impl = std::make_unique<Impl>();
+    const QByteArray html = withoutNulBytes(page, encoding);
+    ParseBudget budget;
+    // Real pages have one node for every few dozen bytes; the allowance keeps
+    // the tree (and so the memory) within a small multiple of the page.
+    budget.maxNodes = 100'000 + html.size() / 8;
+    budget.maxErrorWork = 200'000'000;
+    budget.deadlineMs = deadlineMs;
+    budget.clock.start();
+    constexpr qint64 maxAttributeWork = 50'000'000;
+    if (attributeWork(html) > maxAttributeWork) {
+        impl->tooComplexReason = QStringLiteral("a tag with too many attributes");
+    } else if (!html.isEmpty()) {
+        const QByteArray encodingName = encoding.trimmed();
+        impl->doc = parseWithin(html, encodingName.isEmpty() ? nullptr : encodingName.constData(), budget);
+        if (!impl->doc && budget.reason.isEmpty() && !encodingName.isEmpty()) {
+            // The bytes do not decode in the encoding the server named: let the page decide.
+            impl->doc = parseWithin(html, nullptr, budget);
+        }
+        impl->tooComplexReason = budget.reason;
     }
     if (impl->doc)
         impl->xpath.reset(xmlXPathNewContext(impl->doc.get()));
     return HtmlDocument(std::move(impl));
+}
+
+QString HtmlDocument::tooComplexReason() const
+{
+    return m_impl->tooComplexReason;
 }
 
 HtmlDocument::Node HtmlDocument::root() const

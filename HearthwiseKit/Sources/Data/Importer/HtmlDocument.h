@@ -52,7 +52,13 @@ public:
     // empty to let the page's own <meta charset> (or UTF-8) decide. A page
     // that is empty or has no element at all gives a document whose root is
     // null.
-    static HtmlDocument parse(const QByteArray &html, const QByteArray &encoding = {});
+    //
+    // The parse has a work budget: a page that would cost far more than any
+    // real one (a tag with tens of thousands of attributes, on which the
+    // library is quadratic; millions of nodes; stray end tags under deep
+    // nesting) or that runs past `deadlineMs` gives an empty document whose
+    // `tooComplexReason()` says why.
+    static HtmlDocument parse(const QByteArray &html, const QByteArray &encoding = {}, int deadlineMs = 20'000);
 
     HtmlDocument(HtmlDocument &&) noexcept;
     HtmlDocument &operator=(HtmlDocument &&) noexcept;
@@ -60,6 +66,8 @@ public:
 
     // The <html> root element, or a null node when the page has none.
     Node root() const;
+    // Why the parse was given up, or empty when it was not.
+    QString tooComplexReason() const;
     QList<Node> select(const QString &xpath) const;
     QString evaluate(const QString &xpath) const;
 

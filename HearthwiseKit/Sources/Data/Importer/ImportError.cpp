@@ -17,6 +17,8 @@ QString ImportError::localizedDescription() const
         return QStringLiteral("The page took too long to load.");
     case Kind::tooLarge:
         return QStringLiteral("The page is too large to import.");
+    case Kind::tooComplex:
+        return QStringLiteral("The page is too complex to import.");
     case Kind::notHtml:
         return QStringLiteral("The address does not lead to a web page.");
     case Kind::unreadableText:

@@ -13,6 +13,7 @@ public:
         network,        // the connection failed or the server answered with an error
         timedOut,       // the page did not arrive in time
         tooLarge,       // the page or picture is larger than we read
+        tooComplex,     // the page would cost far more to parse than any real one
         notHtml,        // the address serves something else than asked for (a page, a picture)
         unreadableText, // the text cannot be encoded as UTF-8
         unknown,        // the document has no html root element

@@ -1,5 +1,7 @@
 #include "Data/Importer/JsonRepair.h"
 
+#include <cmath>
+
 namespace {
 
 QByteArray withoutWrappers(QByteArray text)
@@ -38,6 +40,32 @@ qsizetype nextSignificant(const QByteArray &text, qsizetype from)
     return from;
 }
 
+bool startsNumber(char c) { return c == '-' || (c >= '0' && c <= '9') || c == 'N' || c == 'I'; }
+
+bool continuesNumber(char c)
+{
+    return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'
+        || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The number (or bare word) that starts at `from`, as it is or as "null" when
+// it is not a finite double the JSON reader accepts. Sets `from` to its last byte.
+QByteArray readableNumber(const QByteArray &text, qsizetype &from)
+{
+    qsizetype end = from + 1;
+    while (end < text.size() && continuesNumber(text[end]))
+        ++end;
+    const QByteArray token = text.mid(from, end - from);
+    from = end - 1;
+    if (token == "true" || token == "false" || token == "null")
+        return token;
+    bool ok = false;
+    const double value = token.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return "null";
+    return token;
+}
+
 } // namespace
 
 namespace JsonRepair {
@@ -66,6 +94,9 @@ QByteArray repaired(const QByteArray &input)
         }
         if (c == '"') {
             inString = true;
+        } else if (startsNumber(c)) {
+            out.append(readableNumber(text, i));
+            continue;
         } else if (c == ',') {
             const qsizetype next = nextSignificant(text, i + 1);
             if (next >= text.size() || text[next] == '}' || text[next] == ']')

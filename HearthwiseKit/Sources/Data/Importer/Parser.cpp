@@ -69,6 +69,9 @@ Parser::Result Parser::parse(const QByteArray &html, const QUrl &pageUrl, const 
 
 Parser::Result Parser::parse(const HtmlDocument &document, const QUrl &pageUrl) const
 {
+    if (!document.tooComplexReason().isEmpty())
+        return ImportError(ImportError::Kind::tooComplex,
+            QStringLiteral("page too complex: ") + document.tooComplexReason());
     if (document.root().isNull())
         return ImportError(ImportError::Kind::unknown, QStringLiteral("no html root element"));
     std::optional<RecipeDraft> draft = collect(document, pageUrl);

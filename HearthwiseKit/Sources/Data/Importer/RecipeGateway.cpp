@@ -102,7 +102,15 @@ QFuture<RecipeGateway::Result> RecipeGateway::parseRecipe(const QString &html, c
         if (!encodesAsUtf8(html))
             return logged(ImportError(ImportError::Kind::unreadableText, QStringLiteral("text with a lone surrogate")),
                 remoteUrl);
-        PageResult read = readPage(html.toUtf8(), remoteUrl, "UTF-8");
+        // The loader's cap holds for a page in hand too; a text longer than the cap in
+        // characters is longer in bytes, so it is refused before it is copied.
+        const qint64 maxBytes = m_client->limits().maxBytes;
+        const QByteArray bytes = html.size() > maxBytes ? QByteArray() : html.toUtf8();
+        if (html.size() > maxBytes || bytes.size() > maxBytes)
+            return logged(ImportError(ImportError::Kind::tooLarge,
+                              QStringLiteral("page in hand of more than %1 bytes").arg(maxBytes)),
+                remoteUrl);
+        PageResult read = readPage(bytes, remoteUrl, "UTF-8");
         if (auto *error = std::get_if<ImportError>(&read))
             return logged(*error, remoteUrl);
         return finish(std::get<RecipeMapper::Mapped>(std::move(read)));

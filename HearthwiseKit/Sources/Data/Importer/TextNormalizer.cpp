@@ -87,6 +87,11 @@ QString collapseWhitespace(const QString &text)
         // Zero-width spaces and joiners that editors leave behind count as nothing.
         if (c == QChar(0x200B) || c == QChar(0xFEFF) || c == QChar(0x00AD))
             continue;
+        // Embeddings, overrides and isolates turn the text after them around
+        // ("U+202E" makes "gpj.exe" read backwards in a title or a file name);
+        // the marks U+200E and U+200F stay, right-to-left text needs them.
+        if ((c.unicode() >= 0x202A && c.unicode() <= 0x202E) || (c.unicode() >= 0x2066 && c.unicode() <= 0x2069))
+            continue;
         if (c.isSpace() || c.category() == QChar::Other_Control) {
             pendingSpace = !out.isEmpty();
             continue;

@@ -5,7 +5,7 @@
 
 // Cleans texts read from pages into what a person would type: character
 // references decoded (pages double-encode, so until nothing changes), markup
-// removed, white space collapsed, and the doubled brackets "((minced))" that
+// removed, white space collapsed, bidirectional overrides dropped, and the doubled brackets "((minced))" that
 // one recipe-card plugin writes made single. Fractions such as "¾" are kept.
 namespace TextNormalizer {
 
