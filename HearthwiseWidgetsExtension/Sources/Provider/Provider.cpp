@@ -1,0 +1,111 @@
+#include "Provider.h"
+
+#include "WidgetImage.h"
+
+#include "Coding/UuidText.h"
+#include "Data/Analytics/AnalyticsGateway.h"
+#include "Data/CoreData/CoreDataService.h"
+#include "Data/CoreData/StoreReadiness.h"
+#include "Dependencies/MainDependenciesResolver.h"
+#include "Logging/ProgramLoggers.h"
+#include "Settings/UserDefault.h"
+#include "Settings/UserDefaults.h"
+
+namespace Widgets {
+
+namespace {
+
+CategoryRecipesEntry unavailableEntry()
+{
+    ProgramLoggers::widget().info("[Provider] Failed get category", Scrivano::Category::general);
+    return CategoryRecipesEntry{QDateTime::currentDateTimeUtc(), std::nullopt, {}};
+}
+
+QString savedSortKey(const QUuid &categoryId)
+{
+    return QStringLiteral("RecipeListView.") + UuidText::toText(categoryId) + QStringLiteral(".selectedRecipe");
+}
+
+} // namespace
+
+Provider::Provider()
+    : m_dependencies(AppTarget::widgetExtension)
+{
+    AnalyticsGateway::setup();
+    m_dependencies.configureDependenciesResolver();
+}
+
+CategoryRecipesEntry Provider::placeholder(WidgetFamily family) const
+{
+    return CategoryRecipesEntry{QDateTime::currentDateTimeUtc(), RecipeCategory::favorite(),
+        placeholderRecipes(recipeCount(family))};
+}
+
+QList<RecipeViewModel> Provider::placeholderRecipes(int count)
+{
+    QList<RecipeViewModel> recipes;
+    for (int i = 0; i < count; ++i)
+        recipes.append({QUuid::createUuid(), QStringLiteral("Recipe ") + QString::number(i),
+            WidgetImage::placeholderPhoto()});
+    return recipes;
+}
+
+Sort Provider::chosenSort(const RecipeCategory &category)
+{
+    const UserDefault<std::optional<Sort>> saved(savedSortKey(category.id), UserDefaults::shared());
+    if (std::optional<Sort> sort = saved.value())
+        return *sort;
+    if (category.smartPredicate && category.smartPredicate->sort)
+        return *category.smartPredicate->sort;
+    return Sort(Sort::Kind::name, true);
+}
+
+void Provider::getSnapshot(const CategorySelectionIntent &configuration, WidgetFamily family,
+    EntryCompletion completion)
+{
+    ProgramLoggers::widget().info("[Provider] Reloading snapshot", Scrivano::Category::general);
+    // Either case of the hexadecimal digits names the same category.
+    const std::optional<QUuid> id = configuration.category
+                                        ? UuidText::fromText(configuration.category->identifier)
+                                        : std::nullopt;
+    if (!id) {
+        completion(unavailableEntry());
+        return;
+    }
+    loadEntry(*id, family, std::move(completion));
+}
+
+void Provider::loadEntry(const QUuid &id, WidgetFamily family, EntryCompletion completion)
+{
+    auto store = MainDependenciesResolver::instance().resolve<CoreDataService>();
+    StoreReadiness::whenSettled(*store, [store, id, family, completion] {
+        store->loadCategory(id, [store, family, completion](const std::optional<RecipeCategory> &category) {
+            if (!category) {
+                completion(unavailableEntry());
+                return;
+            }
+            store->loadRecipeList(*category, chosenSort(*category), recipeCount(family),
+                RecipeLoadStrategy::widget, [category, family, completion](const QList<Recipe> &recipes) {
+                    QList<RecipeViewModel> models;
+                    for (const Recipe &recipe : recipes) {
+                        std::optional<QImage> image;
+                        if (showsImages(family))
+                            image = WidgetImage::widgetImage(recipe.thumbnailData);
+                        models.append({recipe.id, recipe.name, std::move(image)});
+                    }
+                    completion(CategoryRecipesEntry{QDateTime::currentDateTimeUtc(), category, models});
+                });
+        });
+    });
+}
+
+void Provider::getTimeline(const CategorySelectionIntent &configuration, WidgetFamily family,
+    TimelineCompletion completion)
+{
+    ProgramLoggers::widget().info("[Provider] Reloading timeline", Scrivano::Category::general);
+    getSnapshot(configuration, family, [completion](const CategoryRecipesEntry &entry) {
+        completion(Timeline{{entry}, Timeline::ReloadPolicy::never});
+    });
+}
+
+} // namespace Widgets

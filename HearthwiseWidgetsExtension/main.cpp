@@ -1,0 +1,159 @@
+// The widget host's composition root.
+//   hearthwise-widgets                     shows the placed widgets and keeps them current
+//   hearthwise-widgets --add FAMILY [--category UUID]   places a widget
+//   hearthwise-widgets --render FAMILY [--category UUID | --placeholder] --out FILE.png
+//   hearthwise-widgets --self-test         loads every layout and quits
+#include "Host/WidgetHost.h"
+#include "Host/WidgetImageProvider.h"
+#include "Host/WidgetInstanceStore.h"
+#include "Host/WidgetWindow.h"
+#include "Provider/Provider.h"
+
+#include "Coding/UuidText.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(HearthwiseUIPlugin)
+Q_IMPORT_QML_PLUGIN(HearthwiseWidgetsPlugin)
+
+using namespace Widgets;
+
+namespace {
+
+struct Options
+{
+    QString mode; // "host", "add", "render", "selfTest"
+    QString family;
+    QString category;
+    QString out;
+    bool placeholder = false;
+};
+
+Options options(const QStringList &arguments)
+{
+    Options options{QStringLiteral("host"), {}, {}, {}, false};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const QString next = arguments.value(i + 1);
+        if (argument == u"--self-test") {
+            options.mode = QStringLiteral("selfTest");
+        } else if (argument == u"--render" || argument == u"--add") {
+            options.mode = argument.mid(2);
+            options.family = next;
+            ++i;
+        } else if (argument == u"--category") {
+            options.category = next;
+            ++i;
+        } else if (argument == u"--out") {
+            options.out = next;
+            ++i;
+        } else if (argument == u"--placeholder") {
+            options.placeholder = true;
+        }
+    }
+    return options;
+}
+
+int fail(const char *message)
+{
+    std::fprintf(stderr, "hearthwise-widgets: %s\n", message);
+    return 1;
+}
+
+CategorySelectionIntent configuration(const QString &category)
+{
+    if (category.isEmpty())
+        return {};
+    return CategorySelectionIntent{Category{category, category, std::nullopt, category, 0}};
+}
+
+int addWidget(const Options &options)
+{
+    const std::optional<WidgetFamily> family = familyFromName(options.family);
+    if (!family)
+        return fail("unknown widget family");
+    QList<WidgetInstance> instances = WidgetInstanceStore::load();
+    instances.append(WidgetInstance{UuidText::toText(QUuid::createUuid()), *family, configuration(options.category)});
+    return WidgetInstanceStore::save(instances) ? 0 : fail("cannot save the placed widgets");
+}
+
+int render(QQmlEngine &engine, WidgetImageProvider *images, const Options &options)
+{
+    const std::optional<WidgetFamily> family = familyFromName(options.family);
+    if (!family || options.out.isEmpty())
+        return fail("--render needs a family (small, medium, large, extraLarge, accessoryRectangular) and --out");
+    Provider provider;
+    auto window = std::make_shared<WidgetWindow>(engine, images, *family);
+    if (!window->isValid())
+        return fail("cannot load the widget layouts");
+    const QString out = options.out;
+    auto save = [window, out](const CategoryRecipesEntry &entry) {
+        window->show(entry);
+        // One turn of the event loop lets the layouts settle before the picture.
+        QTimer::singleShot(0, [window, out] {
+            const bool saved = window->grab().save(out, "PNG");
+            if (!saved)
+                std::fprintf(stderr, "hearthwise-widgets: cannot save %s\n", qPrintable(out));
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    };
+    if (options.placeholder)
+        save(provider.placeholder(*family));
+    else
+        provider.getTimeline(configuration(options.category), *family,
+            [save](const Provider::Timeline &timeline) { save(timeline.entries.constFirst()); });
+    return QCoreApplication::exec();
+}
+
+int selfTest(QQmlEngine &engine, WidgetImageProvider *images)
+{
+    for (const WidgetFamilyInfo &family : widgetFamilies()) {
+        WidgetWindow window(engine, images, family.family);
+        if (!window.isValid())
+            return fail("a layout did not load");
+        CategoryRecipesEntry entry{QDateTime::currentDateTimeUtc(), RecipeCategory::favorite(),
+            Provider::placeholderRecipes(family.recipeCount)};
+        window.show(entry);
+        if (window.grab().size() != family.pointSize)
+            return fail("a layout did not draw at its size");
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const Options chosen = options(QStringList(argv, argv + argc));
+    // Pictures and checks need no screen.
+    if ((chosen.mode == u"render" || chosen.mode == u"selfTest") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    app.setOrganizationName(QStringLiteral("Savoro"));
+    app.setApplicationName(QStringLiteral("hearthwise-widgets"));
+
+    if (chosen.mode == u"add")
+        return addWidget(chosen);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    auto *images = new WidgetImageProvider; // the engine owns it
+    engine.addImageProvider(QStringLiteral("widget"), images);
+
+    if (chosen.mode == u"selfTest")
+        return selfTest(engine, images);
+    if (chosen.mode == u"render")
+        return render(engine, images, chosen);
+
+    Provider provider;
+    WidgetHost host(provider, engine, images);
+    host.start();
+    return app.exec();
+}

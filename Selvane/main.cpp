@@ -1,0 +1,59 @@
+// The intents helper: answers the widget's category question as JSON on standard
+// output. `selvane options` lists the choices, `selvane default` the default one,
+// `selvane --self-test` checks that an answer comes from the store.
+#include "Intent/IntentHandler.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void print(const QByteArray &json)
+{
+    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int usage()
+{
+    std::fputs("usage: selvane options | default | --self-test\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    app.setOrganizationName(QStringLiteral("Savoro"));
+    const QStringList arguments = app.arguments();
+    const QString command = arguments.value(1);
+    if (command == u"default") {
+        print(CategoryOptionsCollection{{{std::nullopt, {IntentHandler::defaultCategory()}}}}.json());
+        return 0;
+    }
+    if (command != u"options" && command != u"--self-test")
+        return usage();
+
+    const bool selfTest = command == u"--self-test";
+    IntentHandler handler;
+    // A store that never settles must not leave the caller waiting for ever.
+    QTimer::singleShot(20000, &app, [] {
+        std::fputs("selvane: the store did not answer in time\n", stderr);
+        QCoreApplication::exit(1);
+    });
+    handler.provideCategoryOptionsCollection([selfTest](const CategoryOptionsCollection &collection) {
+        if (selfTest) {
+            const bool sound = collection.sections.size() == 2 && !collection.sections.at(0).title
+                               && collection.sections.at(1).title;
+            QCoreApplication::exit(sound ? 0 : 1);
+            return;
+        }
+        print(collection.json());
+        QCoreApplication::exit(0);
+    });
+    return app.exec();
+}
