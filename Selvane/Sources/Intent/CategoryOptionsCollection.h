@@ -19,6 +19,7 @@ struct CategoryOptionsCollection
         bool operator==(const Section &other) const = default;
     };
     QList<Section> sections;
+    bool operator==(const CategoryOptionsCollection &other) const = default;
 
     // Always two sections: the static categories (by identifier) in delivered order
     // without a title, then every other category under "Recipe.Categories".

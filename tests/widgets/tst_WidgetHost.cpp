@@ -1,0 +1,201 @@
+// The widget host, the intents helper and a writer meet the shared store as separate
+// programs: a recipe saved by another program shows in the host's widget without a
+// restart, the helper lists the category, and a rendered widget has its family's size.
+#include "Host/WidgetEntryObject.h"
+#include "Intent/CategoryOptionsCollection.h"
+#include "Host/WidgetHost.h"
+#include "Host/WidgetImageProvider.h"
+#include "Host/WidgetInstanceStore.h"
+#include "Host/WidgetWindow.h"
+#include "Provider/Provider.h"
+
+#include "Coding/ReferenceDate.h"
+#include "Coding/UuidText.h"
+#include "Data/CoreData/CoreDataService.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(HearthwiseUIPlugin)
+Q_IMPORT_QML_PLUGIN(HearthwiseWidgetsPlugin)
+
+using namespace Widgets;
+
+namespace {
+
+std::unique_ptr<CoreDataService> sharedStore()
+{
+    auto service = std::make_unique<CoreDataService>(AppTarget::app);
+    QSignalSpy loaded(service.get(), &CoreDataService::persistentContainerDidChange);
+    service->setupNewPersistentContainer(false, false);
+    if (!loaded.wait(10000))
+        return nullptr;
+    return service;
+}
+
+// Child: files a new recipe named `name` in the category `categoryId` (created first
+// when `create` is given), then prints the category's id.
+int child(const QStringList &arguments)
+{
+    auto service = sharedStore();
+    if (!service)
+        return 2;
+    RecipeCategory category(QUuid::createUuid(), arguments.value(3), 0xEA8D32, RecipeCategory::defaultCategoryImage(),
+        false, 0);
+    if (arguments.value(2) == u"create") {
+        if (service->replaceCategory(category, 0) != CoreDataService::WriteOutcome::saved)
+            return 3;
+    } else {
+        category.id = *UuidText::fromText(arguments.value(2));
+    }
+    if (!arguments.value(4).isEmpty()) {
+        Recipe recipe;
+        recipe.id = QUuid::createUuid();
+        recipe.name = arguments.value(4);
+        recipe.created = QDateTime::currentDateTimeUtc();
+        recipe.modified = recipe.created;
+        recipe.opened = ReferenceDate::distantPast();
+        recipe.categoryList = {category};
+        std::optional<CoreDataService::WriteOutcome> outcome;
+        service->saveRecipe(recipe, true, [&](auto done) { outcome = done; });
+        if (!QTest::qWaitFor([&] { return outcome.has_value(); }, 10000) || *outcome != CoreDataService::WriteOutcome::saved)
+            return 4;
+    }
+    const QByteArray id = UuidText::toText(category.id).toUtf8();
+    std::fwrite(id.constData(), 1, size_t(id.size()), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}
+
+QString fileFromBuild(const QString &relative)
+{
+    return QStringLiteral(SAVORO_TEST_BINARY_DIR "/") + relative;
+}
+
+QStringList shownNames(WidgetWindow *window)
+{
+    QStringList names;
+    for (const QVariant &recipe : window->entry()->recipes())
+        names << recipe.toMap().value(QStringLiteral("name")).toString();
+    return names;
+}
+
+} // namespace
+
+class tst_WidgetHost : public QObject
+{
+    Q_OBJECT
+
+    QString category;
+
+    QByteArray writer(const QStringList &arguments)
+    {
+        return run(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--child")} + arguments);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        category = QString::fromUtf8(writer({QStringLiteral("create"), QStringLiteral("Soups"), QStringLiteral("Leek soup")}));
+        QVERIFY(UuidText::fromText(category));
+    }
+
+    void anotherProgramsSaveReachesThePlacedWidget()
+    {
+        QVERIFY(WidgetInstanceStore::save({WidgetInstance{UuidText::toText(QUuid::createUuid()),
+            WidgetFamily::systemLarge, CategorySelectionIntent{Category{category, {}, {}, {}, 0}}}}));
+        QCOMPARE(WidgetInstanceStore::count(), 1);
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        auto *images = new WidgetImageProvider;
+        engine.addImageProvider(QStringLiteral("widget"), images);
+        Provider provider;
+        WidgetHost host(provider, engine, images);
+        QSignalSpy reloaded(&host, &WidgetHost::reloaded);
+        host.start();
+        QVERIFY(reloaded.wait(10000));
+        QCOMPARE(host.widgetCount(), 1);
+        QCOMPARE(shownNames(host.widget(0)), QStringList{"Leek soup"});
+        QCOMPARE(host.widget(0)->entry()->headerText(), QStringLiteral("Soups"));
+
+        const quint64 before = host.reloadCount();
+        QVERIFY(!writer({category, QStringLiteral("Soups"), QStringLiteral("Tomato soup")}).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(shownNames(host.widget(0)), (QStringList{"Leek soup", "Tomato soup"}), 10000);
+        QVERIFY(host.reloadCount() > before);
+        QCOMPARE(host.widget(0)->grab().size(), QSize(364, 382));
+    }
+
+    void helperListsTheCategory()
+    {
+        int exitCode = -1;
+        const QByteArray json = run(fileFromBuild(QStringLiteral("Selvane/selvane")), {QStringLiteral("options")}, &exitCode);
+        QCOMPARE(exitCode, 0);
+        const std::optional<CategoryOptionsCollection> options = CategoryOptionsCollection::fromJson(json);
+        QVERIFY(options);
+        QCOMPARE(options->sections.size(), 2);
+        QCOMPARE(options->sections.at(1).categories.size(), 1);
+        QCOMPARE(options->sections.at(1).categories.at(0).identifier, category);
+    }
+
+    void renderHasTheFamilysSize_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QSize>("size");
+        for (const WidgetFamilyInfo &info : widgetFamilies())
+            QTest::newRow(info.shortName) << QString::fromLatin1(info.shortName) << info.pointSize;
+    }
+
+    void renderHasTheFamilysSize()
+    {
+        QFETCH(QString, family);
+        QFETCH(QSize, size);
+        const QString out = QDir::temp().filePath(QStringLiteral("widget-%1-%2.png").arg(family).arg(QCoreApplication::applicationPid()));
+        int exitCode = -1;
+        run(fileFromBuild(QStringLiteral("HearthwiseWidgetsExtension/hearthwise-widgets")),
+            {QStringLiteral("--render"), family, QStringLiteral("--category"), category, QStringLiteral("--out"), out},
+            &exitCode);
+        QCOMPARE(exitCode, 0);
+        const QImage image(out);
+        QFile::remove(out);
+        QCOMPARE(image.size(), size);
+    }
+
+    void unknownFamilyIsRefused()
+    {
+        int exitCode = -1;
+        run(fileFromBuild(QStringLiteral("HearthwiseWidgetsExtension/hearthwise-widgets")),
+            {QStringLiteral("--render"), QStringLiteral("huge"), QStringLiteral("--out"), QStringLiteral("/dev/null")},
+            &exitCode);
+        QCOMPARE(exitCode, 1);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    if (application.arguments().value(1) == u"--child")
+        return child(application.arguments());
+    tst_WidgetHost test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_WidgetHost.moc"
