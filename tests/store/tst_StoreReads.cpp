@@ -93,7 +93,9 @@ private slots:
         QCOMPARE(loaded->instructions[1].imageData.has_value(), strategy == RecipeLoadStrategy::fullWithImages);
         // Categories come in the user's category order, not in the order they were filed.
         QCOMPARE(loaded->categoryList[0].name, QStringLiteral("First"));
-        QCOMPARE(loaded->categoryList[1], f.second);
+        RecipeCategory second = f.second;
+        second.numberOfRecipes = 1; // counted from its filings: this recipe
+        QCOMPARE(loaded->categoryList[1], second);
     }
 
     void childrenFollowTheirIndexAndGetNewIdentifiers()
@@ -315,7 +317,7 @@ private slots:
         auto service = loadedService();
         QVERIFY(service);
         RecipeCategory soups = category(QStringLiteral("Soups"));
-        soups.numberOfRecipes = 42; // a plain category keeps its stored count
+        soups.numberOfRecipes = 42; // stored, but a plain category is counted from its filings
         const RecipeCategory quick = smartCategory(QStringLiteral("Quick"),
             CategoryPredicate(std::nullopt, std::nullopt, QueryPredicate::CompoundType::and_, std::nullopt,
                 std::nullopt, std::nullopt, CategoryPredicate::Filters::CookTime::to(1200)));
@@ -325,6 +327,7 @@ private slots:
         fast.isFavorite = true;
         Recipe slow = recipe(QStringLiteral("Slow"));
         slow.cookingTime = 6000;
+        slow.categoryList = {soups};
         QVERIFY(write(*service, [&](SqliteDatabase &db) -> std::optional<SqliteError> {
             if (auto error = insert(db, {quick, soups}, {fast, slow}))
                 return error;
@@ -344,6 +347,7 @@ private slots:
         QCOMPARE((*categories)[0].name, QStringLiteral("Quick"));
         QCOMPARE((*categories)[0].numberOfRecipes, 1);
         QCOMPARE((*categories)[0].smartPredicate, quick.smartPredicate);
+        soups.numberOfRecipes = 1;
         QCOMPARE((*categories)[1], soups);
         const RecipeCategory &favouriteRow = (*categories)[2];
         QCOMPARE(favouriteRow.id, favouriteRowId);

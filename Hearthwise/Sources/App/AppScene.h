@@ -32,6 +32,12 @@ public:
 
     bool showsContent() const { return m_showsContent; }
 
+    // A link a screen opens inside the app ("savoro://..."): handled as if handed in.
+    Q_INVOKABLE void openURL(const QString &rawUrl) { emit urlOpened(rawUrl); }
+
+signals:
+    void urlOpened(const QString &rawUrl);
+
 private:
     SplashGate *m_gate;
     NavigationModel *m_navigationModel;

@@ -24,6 +24,7 @@ HearthwiseApp::HearthwiseApp(RootNavigation::Idiom idiom, QObject *parent)
     , m_scene(&m_gate, &m_navigation, &m_root, !AppEnvironment::configuration().isTesting())
 {
     connect(&m_gate, &SplashGate::arrived, this, &HearthwiseApp::apply);
+    connect(&m_scene, &AppScene::urlOpened, this, &HearthwiseApp::openURL);
     // A tapped notification's link is the app's own: it goes straight to the scene,
     // not through the road of links handed in from outside.
     connect(&m_delegate, &AppDelegate::openLink, this, [this](const QString &link) { m_gate.deliver(link); });

@@ -89,6 +89,8 @@ public:
     QVariant recipeStepIndexValue() const;
 
     Q_INVOKABLE void clearFeaturedModal() { setFeaturedModal(std::nullopt); }
+    Q_INVOKABLE void clearNewRecipe() { setNewRecipe(std::nullopt); }
+    Q_INVOKABLE void clearCategory() { setCategory(std::nullopt); }
     Q_INVOKABLE void clearAllRecipe() { setAllRecipe(std::nullopt); }
     Q_INVOKABLE void clearFavoriteRecipe() { setFavoriteRecipe(std::nullopt); }
     Q_INVOKABLE void clearSearchRecipe() { setSearchRecipe(std::nullopt); }

@@ -35,8 +35,12 @@ CategoryEntityReader::CategoryEntityReader(SqliteDatabase &database)
 
 QString CategoryEntityReader::columns()
 {
+    // A plain category's count is taken from its filings when it is read: nothing
+    // writes the stored column, so it would stay 0. The filings' index on
+    // (category, recipe) makes this one index range per category.
     return QStringLiteral(
-        "e.pk, e.id, e.name, e.imageInfo, e.smartType, e.smartPredicate, e.colorHex, e.isHidden, e.numberOfRecipes, "
+        "e.pk, e.id, e.name, e.imageInfo, e.smartType, e.smartPredicate, e.colorHex, e.isHidden, "
+        "(SELECT COUNT(*) FROM RecipeCategoryList filing WHERE filing.category = e.pk), "
         "e.\"index\"");
 }
 
