@@ -23,14 +23,28 @@
 
 namespace {
 
-// The analytics gateway's log, where every event is written in every configuration.
-std::shared_ptr<RecordingHandler> recordAnalytics()
+// The analytics gateway's log, where every event is written in every configuration;
+// the user properties go to `product` when one is given.
+std::shared_ptr<RecordingHandler> recordAnalytics(std::shared_ptr<FakeProductAnalyticsClient> product = {})
 {
     auto handler = std::make_shared<RecordingHandler>(Scrivano::Level::debug);
     AnalyticsGateway::Dependencies dependencies = AnalyticsGateway::localDependencies();
     dependencies.logger = Scrivano::Logger("SavoroKit", handler);
+    if (product)
+        dependencies.productAnalytics = product;
     AnalyticsGateway::setDependencies(dependencies);
     return handler;
+}
+
+// The latest value the user property `name` was sent with.
+QVariant lastUserProperty(const FakeProductAnalyticsClient &product, const QString &name)
+{
+    QVariant value;
+    for (const RecordedCall &call : product.calls(QStringLiteral("setUserProperties"))) {
+        if (call.parameters && call.parameters->contains(name))
+            value = call.parameters->value(name);
+    }
+    return value;
 }
 
 QStringList events(const RecordingHandler &handler)
@@ -61,11 +75,26 @@ class tst_AppDelegate : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void firstLaunchThenSecondLaunch();
     void servicesAreRegistered();
+    void countFeedFollowsTheStore();
     void oldInstallFactsAreCopied();
     void linkWithANewlineStaysOneLogLine();
 };
+
+// Every test starts as on a freshly installed app, whatever ran before it.
+void tst_AppDelegate::init()
+{
+    UserDefaults::standard().removeObject(QStringLiteral("HearthwiseApp.isFirstStart"));
+    AppEnvironment::installDate().setValue(std::nullopt);
+    AppEnvironment::installBuild().setValue(std::nullopt);
+    AppEnvironment::installVersion().setValue(std::nullopt);
+    AppEnvironment::needShowWelcome().setValue(std::nullopt);
+    AppEnvironment::needShowWhatsNewInCurrentVersion().setValue(std::nullopt);
+    for (const char *key : {"HearthwiseApp.installDate", "HearthwiseApp.installBuild", "HearthwiseApp.1.2.0.showWhatsNew"})
+        UserDefaults::standard().removeObject(QString::fromLatin1(key));
+}
 
 void tst_AppDelegate::firstLaunchThenSecondLaunch()
 {
@@ -107,7 +136,8 @@ void tst_AppDelegate::servicesAreRegistered()
     QVERIFY(s->safe<CoreDataService>());
     QVERIFY(s->safe<AppSettings>());
     QVERIFY(s->safe<DiscoverService>());
-    QVERIFY(s->safe<ListProvider<Recipe>>());
+    // Recipes are only counted (see the count feed): no list of every recipe is kept.
+    QVERIFY(!s->safe<ListProvider<Recipe>>());
     QVERIFY(s->safe<ListProvider<RecipeCategory>>());
     QVERIFY(s->safe<TimerService>());
     // The resolver answers from the same storage.
@@ -116,12 +146,32 @@ void tst_AppDelegate::servicesAreRegistered()
     QTRY_VERIFY_WITH_TIMEOUT(s->safe<CoreDataService>()->readContext() != nullptr, 15000);
 }
 
+void tst_AppDelegate::countFeedFollowsTheStore()
+{
+    auto product = std::make_shared<FakeProductAnalyticsClient>();
+    recordAnalytics(product);
+    AppDelegate delegate;
+    delegate.didFinishLaunching();
+    CoreDataService *store = delegate.store();
+    QTRY_VERIFY_WITH_TIMEOUT(store->readContext() != nullptr, 15000);
+    QTRY_COMPARE(lastUserProperty(*product, "recipe_count"), QVariant(qint64(0)));
+    const QVariant categories = lastUserProperty(*product, "category_count");
+    QVERIFY(categories.isValid());
+
+    Recipe soup;
+    soup.id = QUuid::createUuid();
+    soup.name = QStringLiteral("Soup");
+    soup.created = soup.modified = QDateTime::currentDateTimeUtc();
+    store->saveRecipe(soup, false);
+    QTRY_COMPARE(lastUserProperty(*product, "recipe_count"), QVariant(qint64(1)));
+    QCOMPARE(store->deleteRecipe(soup), CoreDataService::WriteOutcome::saved);
+    QTRY_COMPARE(lastUserProperty(*product, "recipe_count"), QVariant(qint64(0)));
+    QCOMPARE(lastUserProperty(*product, "category_count"), categories);
+}
+
 void tst_AppDelegate::oldInstallFactsAreCopied()
 {
     // Facts an older version kept in the standard defaults are taken over, not replaced.
-    AppEnvironment::installDate().setValue(std::nullopt);
-    AppEnvironment::installBuild().setValue(std::nullopt);
-    AppEnvironment::needShowWhatsNewInCurrentVersion().setValue(std::nullopt);
     const QDateTime old(QDate(2020, 5, 6), QTime(7, 8, 9), QTimeZone::utc());
     UserDefaults::standard().setValue("HearthwiseApp.installDate", old);
     UserDefaults::standard().setInteger("HearthwiseApp.installBuild", 42);

@@ -1,3 +1,4 @@
+#include "App/AppDelegate.h"
 #include "App/DeviceModel.h"
 #include "App/InstanceChannel.h"
 #include "App/NotificationLink.h"
@@ -15,6 +16,8 @@ private slots:
     void notificationLink_data();
     void notificationLink();
     void deviceModel();
+    void languageNames_data();
+    void languageNames();
     void instanceChannelHandsLinksOver();
     void instanceChannelWithoutARunningInstance();
 };
@@ -41,6 +44,26 @@ void tst_AppDelegateHelpers::notificationLink()
     QFETCH(QVariantMap, userInfo);
     QFETCH(QString, link);
     QCOMPARE(NotificationLink::recipeLink(userInfo).value_or(QString()), link);
+}
+
+void tst_AppDelegateHelpers::languageNames_data()
+{
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("each code named") << QStringList{"ru", "de-AT", "pt_BR"}
+                                     << QStringList{"Russian", "German", "Portuguese"};
+    // The user properties carry the list as the device has it: one entry per code.
+    QTest::newRow("two codes of one language") << QStringList{"en-GB", "ru", "en-US"}
+                                               << QStringList{"English", "Russian", "English"};
+    QTest::newRow("a code without a name is dropped") << QStringList{"zz", "fr", ""} << QStringList{"French"};
+    QTest::newRow("none named") << QStringList{"zz"} << QStringList{};
+}
+
+void tst_AppDelegateHelpers::languageNames()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, names);
+    QCOMPARE(AppDelegate::englishLanguageNames(codes), names);
 }
 
 void tst_AppDelegateHelpers::deviceModel()

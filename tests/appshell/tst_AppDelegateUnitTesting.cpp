@@ -25,9 +25,13 @@ void tst_AppDelegateUnitTesting::onlyTheRemoteConfigurationIsRegistered()
 
     AppDelegate delegate;
     delegate.didFinishLaunching();
-    QVERIFY(delegate.storage()->safe<AppRemoteConfig>());
-    QVERIFY(!delegate.storage()->safe<SettingsService>());
-    QVERIFY(MainDependenciesResolver::instance().resolve<AppRemoteConfig>());
+    // The remote configuration is resolved from a storage apart from the app's own,
+    // which stays empty.
+    const std::shared_ptr<DependencyStorage> resolved = MainDependenciesResolver::instance().storage();
+    QVERIFY(resolved && resolved != delegate.storage());
+    QVERIFY(resolved->safe<AppRemoteConfig>());
+    QVERIFY(!resolved->safe<SettingsService>());
+    QVERIFY(!delegate.storage()->safe<AppRemoteConfig>());
     QVERIFY(handler->lines().empty()); // no event, no line
 }
 

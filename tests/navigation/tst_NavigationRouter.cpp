@@ -151,6 +151,11 @@ void tst_NavigationRouter::stepBelongsToTheLinkThatNamesIt()
     QCOMPARE(model.recipeStepIndex(), std::optional<qint64>(3));
     router.handleOpenURL(QStringLiteral("savoro://profile"));
     QCOMPARE(model.recipeStepIndex(), std::optional<qint64>(3)); // not a recipe link
+    // Links into the other tabs neither read a step nor clear one.
+    for (const QString tab : {"featured", "favorite", "search"}) {
+        router.handleOpenURL("savoro://recipe?tab=" + tab + "&recipeID=" + C + "&recipeStep=2");
+        QCOMPARE(model.recipeStepIndex(), std::optional<qint64>(3));
+    }
     router.handleOpenURL("savoro://recipe?tab=all&recipeID=" + C);
     QCOMPARE(model.recipeStepIndex(), std::nullopt);
 }

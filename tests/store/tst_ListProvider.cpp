@@ -1,6 +1,8 @@
 #include "StoreFixture.h"
 
+#include "Data/CoreData/CountProvider.h"
 #include "Data/CoreData/ListProvider.h"
+#include "Data/CoreData/SqliteStatement.h"
 #include "Data/CoreData/StoreChangeNotice.h"
 
 #include <QCoreApplication>
@@ -132,6 +134,42 @@ private slots:
         QVERIFY(published.wait());
         StoreChangeNotice::touch(service->persistentContainer()->storeLocation());
         QVERIFY(!published.wait(200));
+    }
+
+    void aCountFollowsCommitsWithoutReadingTheRecords()
+    {
+        auto service = loadedService();
+        QVERIFY(service);
+        QList<Recipe> many;
+        for (int i = 0; i < 2000; ++i)
+            many << recipe(QStringLiteral("Recipe %1").arg(i));
+        QVERIFY(write(*service, [&](SqliteDatabase &db) { return insert(db, {}, many); }));
+        FetchRequest everyRecipe;
+        everyRecipe.entityName = QStringLiteral("RecipeEntity");
+        CountProvider count(service.get(), everyRecipe);
+        QSignalSpy counted(&count, &ListProviderBase::listChanged);
+        QVERIFY(counted.wait());
+        QCOMPARE(count.count(), std::optional<qint64>(2000));
+        std::optional<qint64> received;
+        count.subscribe(this, [&](qint64 number) { received = number; });
+        QCOMPARE(received, std::optional<qint64>(2000)); // the current number, at once
+
+        const qint64 before = SqliteStatement::rowsStepped();
+        QVERIFY(write(*service, [&](SqliteDatabase &db) { return insert(db, {}, {recipe(QStringLiteral("One more"))}); }));
+        QVERIFY(counted.wait());
+        QCOMPARE(received, std::optional<qint64>(2001));
+        // A commit costs the count's few rows, not one per stored recipe...
+        const qint64 countRows = SqliteStatement::rowsStepped() - before;
+        QVERIFY2(countRows < 50, qPrintable(QString::number(countRows)));
+
+        // ...where a list of every recipe reads each of them again.
+        ListProvider<Recipe> list(service.get(), FetchRequest{});
+        QSignalSpy listed(&list, &ListProviderBase::listChanged);
+        QVERIFY(listed.wait());
+        const qint64 listBefore = SqliteStatement::rowsStepped();
+        QVERIFY(write(*service, [&](SqliteDatabase &db) { return insert(db, {}, {recipe(QStringLiteral("Last"))}); }));
+        QVERIFY(listed.wait());
+        QVERIFY(SqliteStatement::rowsStepped() - listBefore > 2000);
     }
 
     void publishesWhatAnotherProcessCommits()

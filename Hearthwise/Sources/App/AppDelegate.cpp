@@ -5,6 +5,7 @@
 #include "Core/LogLine.h"
 #include "Data/Analytics/AnalyticsGateway.h"
 #include "Data/CoreData/CoreDataService.h"
+#include "Data/CoreData/CountProvider.h"
 #include "Data/CoreData/ListProvider.h"
 #include "Dependencies/MainDependenciesResolver.h"
 #include "Discover/DiscoverService.h"
@@ -80,7 +81,8 @@ QStringList AppDelegate::englishLanguageNames(const QStringList &codes)
     QStringList names;
     for (const QString &code : codes) {
         const QString name = AppSettings::languageName(code);
-        if (name != u"unknown" && !names.contains(name))
+        // Every named entry is kept, also when two codes name one language ("en-GB", "en-US").
+        if (name != u"unknown")
             names << name;
     }
     return names;
@@ -107,8 +109,11 @@ void AppDelegate::toggleFakeSync()
 void AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
     if (AppEnvironment::configuration().isTesting()) {
-        m_storage->store(std::make_shared<AppRemoteConfig>());
-        MainDependenciesResolver::instance().setResolver(m_storage);
+        // Tests resolve only the remote configuration, from a storage of their own; the
+        // app's own storage stays empty, so nothing of the app is built under them.
+        auto testing = std::make_shared<DependencyStorage>();
+        testing->store(std::make_shared<AppRemoteConfig>());
+        MainDependenciesResolver::instance().setResolver(testing);
         return;
     }
     AnalyticsGateway::setup();
@@ -121,6 +126,7 @@ void AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
     toggleFakeSync();
     registerDependencies();
     MainDependenciesResolver::instance().setResolver(m_storage);
+    touchSyncStateMonitor();
     AnalyticsGateway::requestAndSendAttributionData();
     connectNotifications();
     startCountFeed();
@@ -198,7 +204,6 @@ void AppDelegate::registerDependencies()
     auto appSettings = s.store(std::make_shared<AppSettings>(AppTarget::app, remoteConfig, settings, store));
     s.store(std::make_shared<DiscoverService>(
         *settings, [appSettings] { return appSettings->discoverLanguage(); }, session.get()));
-    s.store(std::make_shared<ListProvider<Recipe>>(store.get(), QList<SortDescriptor>{}, std::nullopt));
     s.store(std::make_shared<ListProvider<RecipeCategory>>(
         store.get(), QList<SortDescriptor>{SortDescriptor{QStringLiteral("index"), true}}, std::nullopt));
     auto clock = s.store(std::make_shared<SystemClock>());
@@ -223,19 +228,30 @@ void AppDelegate::connectNotifications()
     });
 }
 
+void AppDelegate::touchSyncStateMonitor()
+{
+    // Made now, so that the profile screen finds it observing from launch on.
+    if (CoreDataService *service = store())
+        service->cloudMirror().syncStateMonitor();
+}
+
 void AppDelegate::startCountFeed()
 {
-    auto recipes = m_storage->safe<ListProvider<Recipe>>();
+    // Only the number of recipes is sent: a count query per store change, where a list
+    // of every recipe would read and convert each of them on every commit.
+    FetchRequest everyRecipe;
+    everyRecipe.entityName = QStringLiteral("RecipeEntity");
+    m_recipeCount = std::make_unique<CountProvider>(store(), everyRecipe);
     auto categories = m_storage->safe<ListProvider<RecipeCategory>>();
     // Both counts go out together, once each provider has published at least once.
-    auto counts = std::make_shared<std::pair<std::optional<qsizetype>, std::optional<qsizetype>>>();
+    auto counts = std::make_shared<std::pair<std::optional<qint64>, std::optional<qint64>>>();
     const auto send = [counts] {
         if (counts->first && counts->second)
             AnalyticsGateway::setUserProperties({{QStringLiteral("recipe_count"), qint64(*counts->first)},
                                                  {QStringLiteral("category_count"), qint64(*counts->second)}});
     };
-    recipes->subscribe(this, [counts, send](const QList<Recipe> &list) {
-        counts->first = list.size();
+    m_recipeCount->subscribe(this, [counts, send](qint64 count) {
+        counts->first = count;
         send();
     });
     categories->subscribe(this, [counts, send](const QList<RecipeCategory> &list) {

@@ -11,6 +11,7 @@
 
 class AppRemoteConfig;
 class CoreDataService;
+class CountProvider;
 class UserNotificationResponse;
 struct UserNotification;
 
@@ -19,7 +20,8 @@ struct UserNotification;
 // keeps the install facts, seeds the welcome and what's-new flags, fills the
 // dependency container in its fixed order and makes it the process-wide resolver,
 // then feeds usage counts to analytics. In the unit-testing configuration only the
-// remote configuration is registered and nothing else happens.
+// remote configuration is registered, in a storage apart from the app's, and nothing
+// else happens.
 class AppDelegate : public QObject
 {
     Q_OBJECT
@@ -58,9 +60,11 @@ private:
     bool recordStart();
     void seedInstallFacts(bool firstStart);
     void registerDependencies();
+    void touchSyncStateMonitor();
     void startCountFeed();
     void connectNotifications();
 
     UserDefault<bool> m_isFirstStart;
     std::shared_ptr<DependencyStorage> m_storage = std::make_shared<DependencyStorage>();
+    std::unique_ptr<CountProvider> m_recipeCount;
 };

@@ -63,9 +63,6 @@ void NavigationRouter::openRecipeLink(const SavoroLink &link)
     const std::optional<QUuid> recipeID = uuidValue(link.queryValue(Deeplink::recipeID));
 
     m_model.select(*tab);
-    // A step belongs to the link that names it: a link without one must not leave the
-    // recipe it opens scrolled to a step an earlier link asked for.
-    std::optional<qint64> step;
     switch (tab->value()) {
     case NavigationItem::featured:
         if (const std::optional<QUuid> categoryID = uuidValue(link.queryValue(Deeplink::categoryID))) {
@@ -79,11 +76,8 @@ void NavigationRouter::openRecipeLink(const SavoroLink &link)
     case NavigationItem::discover:
         return;
     case NavigationItem::all:
-        if (recipeID) {
-            m_model.setAllRecipe(NavigationModel::RecipeSelection{*recipeID, recipePoint});
-            if (const std::optional<QString> stepText = link.queryValue(Deeplink::recipeStep))
-                step = SavoroLink::stepNumber(*stepText);
-        }
+        if (recipeID)
+            openAllRecipe(link, NavigationModel::RecipeSelection{*recipeID, recipePoint});
         break;
     case NavigationItem::favorite:
         if (recipeID)
@@ -94,8 +88,18 @@ void NavigationRouter::openRecipeLink(const SavoroLink &link)
             m_model.setSearchRecipe(*recipeID);
         break;
     }
-    if (recipeID)
-        m_model.setRecipeStepIndex(step ? std::optional<qint64>(*step - 1) : std::nullopt);
+}
+
+void NavigationRouter::openAllRecipe(const SavoroLink &link, const NavigationModel::RecipeSelection &recipe)
+{
+    m_model.setAllRecipe(recipe);
+    // Only links into All carry a step. The step belongs to the link that names it: one
+    // without a step must not leave the recipe it opens scrolled to a step an earlier
+    // link asked for. Links into the other tabs leave the step alone.
+    std::optional<qint64> step;
+    if (const std::optional<QString> stepText = link.queryValue(Deeplink::recipeStep))
+        step = SavoroLink::stepNumber(*stepText);
+    m_model.setRecipeStepIndex(step ? std::optional<qint64>(*step - 1) : std::nullopt);
 }
 
 void NavigationRouter::continueUserActivity(const UserActivity &activity)

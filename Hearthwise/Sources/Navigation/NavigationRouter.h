@@ -40,6 +40,7 @@ public:
 
 private:
     void openRecipeLink(const SavoroLink &link);
+    void openAllRecipe(const SavoroLink &link, const NavigationModel::RecipeSelection &recipe);
     void reportActivity(const UserActivity &activity);
 
     NavigationModel &m_model;

@@ -396,6 +396,16 @@ void CoreDataService::fetchRecipes(const FetchRequest &request, RecipeLoadStrate
         QList<Recipe>(), std::move(completion));
 }
 
+void CoreDataService::countRecords(const FetchRequest &request,
+    std::function<void(const std::variant<qint64, SqliteError> &)> completion)
+{
+    using Result = std::variant<qint64, SqliteError>;
+    readLater<Result>(
+        [request](SqliteDatabase &database) -> Result { return EntityCount::count(database, request); },
+        // No number at all rather than a zero that was never counted.
+        QueryCompiler::asError(QStringLiteral("the store is not loaded")), std::move(completion));
+}
+
 void CoreDataService::fetchCategories(const FetchRequest &request,
     std::function<void(const std::variant<QList<RecipeCategory>, SqliteError> &)> completion)
 {

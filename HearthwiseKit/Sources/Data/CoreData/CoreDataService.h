@@ -126,6 +126,9 @@ public:
         std::function<void(const std::variant<QList<Recipe>, SqliteError> &)> completion);
     void fetchCategories(const FetchRequest &request,
         std::function<void(const std::variant<QList<RecipeCategory>, SqliteError> &)> completion);
+    // The number of records the query selects, counted by the store without reading them.
+    void countRecords(const FetchRequest &request,
+        std::function<void(const std::variant<qint64, SqliteError> &)> completion);
 
     // The first stored object of `entityName` with this `id`: its primary key.
     static std::variant<std::optional<qint64>, SqliteError> fetchFirst(const QUuid &id, const QString &entityName,

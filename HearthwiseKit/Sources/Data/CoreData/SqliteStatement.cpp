@@ -4,6 +4,14 @@
 
 #include "SqliteStatementHandle.h"
 
+#include <atomic>
+
+namespace {
+
+std::atomic<qint64> rowsSteppedInProcess{0};
+
+} // namespace
+
 SqliteStatement::SqliteStatement() = default;
 SqliteStatement::~SqliteStatement() = default;
 SqliteStatement::SqliteStatement(SqliteStatement &&) noexcept = default;
@@ -95,8 +103,10 @@ SqliteStatement::Step SqliteStatement::step()
     if (!isValid())
         return Step::Error;
     const int result = sqlite3_step(m_handle->statement.get());
-    if (result == SQLITE_ROW)
+    if (result == SQLITE_ROW) {
+        rowsSteppedInProcess.fetch_add(1, std::memory_order_relaxed);
         return Step::Row;
+    }
     if (result == SQLITE_DONE)
         return Step::Done;
     m_error.code = result & 0xFF;
@@ -104,6 +114,11 @@ SqliteStatement::Step SqliteStatement::step()
     m_error.message = QString::fromUtf8(sqlite3_errmsg(m_handle->db));
     m_error.context = QString::fromUtf8(sqlite3_sql(m_handle->statement.get()));
     return Step::Error;
+}
+
+qint64 SqliteStatement::rowsStepped()
+{
+    return rowsSteppedInProcess.load(std::memory_order_relaxed);
 }
 
 std::optional<SqliteError> SqliteStatement::run()

@@ -46,6 +46,10 @@ public:
     std::optional<SqliteError> forEachRow(const std::function<void(const SqliteStatement &)> &row);
     void reset();
 
+    // Rows produced by every statement of this process so far, on every connection:
+    // what a change costs in reads, for the benchmarks and the tests that pin it.
+    static qint64 rowsStepped();
+
     bool isNull(int column) const;
     qint64 int64(int column) const;
     double real(int column) const;
