@@ -10,12 +10,13 @@ namespace {
 // Symbol name -> icon file (without "-symbolic.svg") of the Adwaita symbolic set.
 // The icons stand for the same meaning; filled and outlined variants of one
 // symbol share an icon where the set has only one.
-constexpr std::array<std::pair<const char *, const char *>, 67> table{{
+constexpr std::array<std::pair<const char *, const char *>, 68> table{{
     {"arrow.counterclockwise", "edit-undo"},
     {"arrowshape.turn.up.backward", "mail-reply-sender"},
     {"arrowshape.turn.up.right", "mail-forward"},
     {"bolt.horizontal.icloud", "emblem-synchronizing"},
     {"camera", "camera-photo"},
+    {"checklist", "view-list-bullet"},
     {"checkmark", "object-select"},
     {"checkmark.circle", "emblem-ok"},
     {"checkmark.seal.fill", "emblem-default"},

@@ -148,6 +148,10 @@ public:
         RecipeWriter::Mode mode = RecipeWriter::Mode::insertOrUpdate);
     void updateRecipeOpenCount(const Recipe &recipe, WriteCompletion completion = {});
     void updateRecipeFavoriteState(const Recipe &recipe, WriteCompletion completion = {});
+    // Files the stored recipe with this id in exactly `categories`, changing nothing
+    // else of it; a recipe deleted meanwhile stays deleted.
+    void updateRecipeCategoryList(const QUuid &recipeId, const QList<RecipeCategory> &categories,
+        WriteCompletion completion = {});
     // An absent slug clears the stored one.
     void updateShareSlug(const std::optional<QString> &slug, const QUuid &recipeId, WriteCompletion completion = {});
     // Returns once the deletion has been saved or has failed.

@@ -131,6 +131,16 @@ void CoreDataService::updateRecipeFavoriteState(const Recipe &recipe, WriteCompl
         std::move(completion));
 }
 
+void CoreDataService::updateRecipeCategoryList(const QUuid &recipeId, const QList<RecipeCategory> &categories,
+    WriteCompletion completion)
+{
+    updateRecipe(recipeId, QStringLiteral("Save recipe error"),
+        [categories](SqliteDatabase &database, qint64 key) {
+            return RecipeWriter(database).saveCategoryLinks(key, categories);
+        },
+        std::move(completion));
+}
+
 void CoreDataService::updateShareSlug(const std::optional<QString> &slug, const QUuid &recipeId,
     WriteCompletion completion)
 {

@@ -56,7 +56,7 @@ protected:
             self->publish(std::get<QList<Entity>>(result));
         };
         if constexpr (std::is_same_v<Entity, Recipe>)
-            service()->fetchRecipes(fetchRequest(), RecipeLoadStrategy::full, done);
+            service()->fetchRecipes(fetchRequest(), recipeLoadStrategy<T>(), done);
         else
             service()->fetchCategories(fetchRequest(), done);
     }

@@ -128,6 +128,8 @@ std::optional<SqliteError> RecipeEntityReader::read(const CompiledQuery &query, 
     if (error || batch.keys.isEmpty())
         return error;
 
+    if (strategy == RecipeLoadStrategy::fields)
+        return std::nullopt;
     if (strategy != RecipeLoadStrategy::widget) {
         if ((error = readSections(batch, recipes)))
             return error;

@@ -99,7 +99,7 @@ std::variant<std::optional<qint64>, SqliteError> RecipeWriter::save(const Recipe
         return *error;
     if (auto error = writeSteps(*key, recipe, withImages))
         return *error;
-    if (auto error = writeCategories(*key, recipe))
+    if (auto error = writeCategories(*key, recipe.categoryList))
         return *error;
     if (auto error = writeSmartCategoryLinks(*key))
         return *error;
@@ -259,11 +259,18 @@ std::optional<SqliteError> RecipeWriter::writePicture(Owner owner, const QString
         {owner.second, kind, image, digest});
 }
 
-std::optional<SqliteError> RecipeWriter::writeCategories(qint64 key, const Recipe &recipe)
+std::optional<SqliteError> RecipeWriter::saveCategoryLinks(qint64 key, const QList<RecipeCategory> &categories)
+{
+    if (auto error = writeCategories(key, categories))
+        return error;
+    return writeSmartCategoryLinks(key);
+}
+
+std::optional<SqliteError> RecipeWriter::writeCategories(qint64 key, const QList<RecipeCategory> &categories)
 {
     QList<qint64> categoryKeys;
-    for (qsizetype i = 0; i < recipe.categoryList.size(); ++i) {
-        const RecipeCategory &category = recipe.categoryList[i];
+    for (qsizetype i = 0; i < categories.size(); ++i) {
+        const RecipeCategory &category = categories[i];
         auto found = CoreDataService::fetchFirst(category.id, QStringLiteral("CategoryEntity"), m_database);
         if (auto *error = std::get_if<SqliteError>(&found))
             return *error;

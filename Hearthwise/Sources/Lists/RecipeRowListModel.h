@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Lists/RecipeRowViewModel.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <QUuid>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+// The rows of a recipe list for QML, keyed by recipe id. A new list is applied row by
+// row: rows that left are removed, new ones inserted at their place, rows whose
+// recipe changed get dataChanged, and rows that changed place are taken out and put
+// back where they belong (the fewest such, around the longest run that kept its
+// order). Delegates, scroll position and the current item of untouched rows survive.
+class RecipeRowListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the view models that publish rows")
+
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        RecipeIdRole = Qt::UserRole + 1, // upper-case UUID text
+        NameRole,
+        CookingTimeRole,  // the display text; empty when there is none
+        IsFavoriteRole,
+        ModifiedRole,     // milliseconds since 1970, as text: part of the thumbnail's URL
+        ThumbnailRole,    // "image://thumb/<id>/<modified>"
+    };
+    Q_ENUM(Role)
+
+    explicit RecipeRowListModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return int(m_rows.size()); }
+    const QList<RecipeRowViewModel> &rows() const { return m_rows; }
+    // The row of the recipe with this id, or nothing.
+    std::optional<RecipeRowViewModel> row(const QUuid &id) const;
+    // Its position, or -1.
+    int indexOf(const QUuid &id) const;
+    Q_INVOKABLE int indexOf(const QString &recipeId) const;
+
+    // Makes the model hold exactly `rows`, in that order (ids must be unique).
+    void apply(const QList<RecipeRowViewModel> &rows);
+
+    static QString thumbnailSource(const RecipeRowViewModel &row);
+
+signals:
+    void countChanged();
+
+private:
+    void removeLeaving(const QList<bool> &keeps);
+    void insertArriving(const QList<RecipeRowViewModel> &rows);
+    void reindex();
+
+    QList<RecipeRowViewModel> m_rows;
+    QHash<QUuid, int> m_positions;
+};

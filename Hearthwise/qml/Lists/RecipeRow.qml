@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import HearthwiseUI
+import Hearthwise
+
+// A recipe's row in a list of a RecipeRowListModel: PlainRecipeRow with the recipe
+// actions as trailing swipe buttons (delete, favourite, categories; a full swipe
+// asks to delete) and as a context menu (press and hold, or the secondary button).
+// It only signals: the presenting screen decides what an action does.
+//
+//     ListView { model: vm.recipes; delegate: RecipeRow { onTapped: open(recipeId) ... } }
+SwipeDelegate {
+    id: row
+
+    required property int index
+    required property string recipeId
+    required property string name
+    required property string cookingTime
+    required property bool isFavorite
+    required property string thumbnail
+    property bool swipeActions: true
+
+    // `asDrawn`: from the swipe button, for the row as it was drawn; from the menu,
+    // the presenter looks the recipe up in its current rows.
+    signal changeCategories(bool asDrawn)
+    signal changeFavorite()
+    signal deleteRequested()
+
+    objectName: "recipeRow-" + recipeId
+    Accessible.name: name
+    width: ListView.view ? ListView.view.width : implicitWidth
+    leftPadding: Theme.padding
+    rightPadding: Theme.padding
+    topPadding: 10
+    bottomPadding: 10
+    swipe.enabled: swipeActions
+
+    readonly property string favoriteText: isFavorite ? Texts.localized("Recipe.FromFavorites")
+                                                      : Texts.localized("Recipe.ToFavorites")
+    readonly property string favoriteSymbol: isFavorite ? "star.slash" : "star"
+
+    contentItem: PlainRecipeRow {
+        name: row.name
+        cookingTime: row.cookingTime
+        thumbnail: row.thumbnail
+    }
+    background: Rectangle {
+        color: row.down ? Theme.systemGray5 : Theme.secondarySystemGroupedBackground
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: Theme.padding + 80 + Theme.spacing }
+            height: 1
+            color: Theme.separator
+        }
+    }
+
+    // A full swipe runs the first button.
+    swipe.onCompleted: {
+        row.swipe.close()
+        row.deleteRequested()
+    }
+    swipe.right: Row {
+        anchors.right: parent.right
+        height: parent.height
+        layoutDirection: Qt.RightToLeft
+        SwipeButton {
+            objectName: "swipeDelete-" + row.recipeId
+            text: Texts.localized("Misc.Delete")
+            systemImage: "trash"
+            tint: Theme.systemRed
+            onClicked: row.deleteRequested()
+        }
+        SwipeButton {
+            objectName: "swipeFavorite-" + row.recipeId
+            text: row.favoriteText
+            systemImage: row.favoriteSymbol
+            tint: Theme.systemYellow
+            onClicked: row.changeFavorite()
+        }
+        SwipeButton {
+            objectName: "swipeCategories-" + row.recipeId
+            text: Texts.localized("Recipe.Categories")
+            systemImage: "checklist"
+            tint: Theme.systemGray
+            onClicked: row.changeCategories(true)
+        }
+    }
+
+    component SwipeButton: AbstractButton {
+        id: button
+        property string systemImage
+        property color tint
+        width: 76
+        height: row.height
+        Accessible.name: text
+        onClicked: row.swipe.close()
+        background: Rectangle { color: button.tint; opacity: button.down ? 0.8 : 1 }
+        contentItem: Column {
+            spacing: 4
+            topPadding: (button.height - implicitHeight) / 2
+            SystemImage {
+                anchors.horizontalCenter: parent.horizontalCenter
+                systemName: button.systemImage
+                color: "white"
+                size: 20
+            }
+            Text {
+                width: button.width - 8
+                anchors.horizontalCenter: parent.horizontalCenter
+                horizontalAlignment: Text.AlignHCenter
+                text: button.text
+                font: Theme.caption2
+                color: "white"
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+            }
+        }
+    }
+
+    onPressAndHold: menu.popup()
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: menu.popup()
+    }
+
+    function openMenu() { menu.popup() }
+
+    Menu {
+        id: menu
+        objectName: "recipeRowMenu-" + row.recipeId
+        MenuItem {
+            objectName: "menuCategories-" + row.recipeId
+            text: Texts.localized("Recipe.Categories")
+            icon.source: Theme.symbol("checklist", Theme.label)
+            onTriggered: row.changeCategories(false)
+        }
+        MenuItem {
+            objectName: "menuFavorite-" + row.recipeId
+            text: row.favoriteText
+            icon.source: Theme.symbol(row.favoriteSymbol, Theme.label)
+            onTriggered: row.changeFavorite()
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "menuDelete-" + row.recipeId
+            text: Texts.localized("Misc.Delete")
+            icon.source: Theme.symbol("trash", Theme.systemRed)
+            palette.windowText: Theme.systemRed
+            onTriggered: row.deleteRequested()
+        }
+    }
+}
