@@ -2,6 +2,7 @@
 // dependencies, wires the scene to them and loads the QML.
 #include "App/HearthwiseApp.h"
 #include "App/InstanceChannel.h"
+#include "App/TerminationSignals.h"
 #include "Theme/Theme.h"
 #include "Web/WebEngineStartup.h"
 
@@ -104,12 +105,23 @@ int main(int argc, char *argv[])
     if (opts.selfTest)
         defaultHandler = qInstallMessageHandler(countQmlWarnings);
 
-    // A second start hands its links to the running app and ends.
+    // A logout's SIGTERM (or Ctrl-C) leaves the event loop, so the termination work runs.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, [] { QCoreApplication::quit(); });
+
+    // A second start hands its links to the running app and ends; one that cannot
+    // hand them over says so and ends too, without ever opening the store.
     InstanceChannel channel;
     const bool developerRun = opts.selfTest || opts.gallery || !opts.screenshot.isEmpty();
     if (!developerRun) {
-        if (channel.sendToRunningInstance(opts.links))
-            return 0;
+        if (!channel.takePrimaryRole()) {
+            constexpr int handOverMs = 3000;
+            if (channel.sendToRunningInstance(opts.links, handOverMs))
+                return 0;
+            std::fprintf(stderr, "hearthwise: another instance is running but did not answer within %d seconds; "
+                                 "not starting a second one\n", handOverMs / 1000);
+            return 3;
+        }
         if (!channel.listen())
             std::fprintf(stderr, "hearthwise: links from other starts cannot reach this one\n");
     }

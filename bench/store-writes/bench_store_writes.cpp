@@ -8,9 +8,8 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,7 +55,9 @@ int main(int argc, char *argv[])
     QTemporaryDir group;
     qputenv("SAVORO_GROUP_DIR", group.path().toUtf8());
     qputenv("SAVORO_CONFIGURATION", "unitTesting");
-    QGuiApplication application(argc, argv);
+    // Pictures are encoded and decoded without a display: benchmarks run on machines
+    // that have none.
+    QCoreApplication application(argc, argv);
 
     CoreDataService service(AppTarget::tests);
     QSignalSpy loaded(&service, &CoreDataService::persistentContainerDidChange);

@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 class tst_AppDelegateHelpers : public QObject
 {
     Q_OBJECT
@@ -86,11 +89,13 @@ void tst_AppDelegateHelpers::instanceChannelHandsLinksOver()
     QVERIFY(first.listen());
     QSignalSpy received(&first, &InstanceChannel::messageReceived);
     InstanceChannel second(name);
-    // The sender blocks, so it runs beside the event loop that serves the listener.
-    bool sent = false;
-    QTimer::singleShot(0, [&] { sent = second.sendToRunningInstance({"savoro://profile", "savoro://newRecipe"}); });
-    QTRY_COMPARE(received.size(), 2);
-    QVERIFY(sent);
+    // The sender blocks until the listener answers, so it runs on a thread of its own.
+    std::atomic<int> sent = -1;
+    std::thread sender([&] { sent = second.sendToRunningInstance({"savoro://profile", "savoro://newRecipe"}) ? 1 : 0; });
+    QTRY_VERIFY(sent >= 0);
+    sender.join();
+    QCOMPARE(int(sent), 1);
+    QCOMPARE(received.size(), 2);
     QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("savoro://profile"));
     QCOMPARE(received.at(1).at(0).toString(), QStringLiteral("savoro://newRecipe"));
 }

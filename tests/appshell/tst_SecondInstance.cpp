@@ -1,10 +1,15 @@
 #include "App/InstanceChannel.h"
 #include "Logging/FileManager.h"
+#include "Utilities/AppTemporaryDirectory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -33,7 +38,81 @@ class tst_SecondInstance : public QObject
 
 private slots:
     void secondStartHandsItsLinkToTheFirst();
+    void stoppedFirstInstanceKeepsASecondOneOut();
+    void terminationSignalRunsTheTerminationWork_data();
+    void terminationSignalRunsTheTerminationWork();
 };
+
+namespace {
+
+QProcessEnvironment debugEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SAVORO_CONFIGURATION"), QStringLiteral("debug"));
+    return environment;
+}
+
+} // namespace
+
+void tst_SecondInstance::stoppedFirstInstanceKeepsASecondOneOut()
+{
+    QProcess first;
+    first.setProcessEnvironment(debugEnvironment());
+    first.start(hearthwise(), {QStringLiteral("--idiom"), QStringLiteral("phone")});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(InstanceChannel::defaultName()), 15000);
+    const QString storeLoaded = QStringLiteral("Persistent store loaded at url: ");
+    QTRY_VERIFY_WITH_TIMEOUT(dayLog().count(storeLoaded) == 1, 15000);
+    // Alive but not answering: its socket still accepts, nothing reads.
+    QCOMPARE(::kill(pid_t(first.processId()), SIGSTOP), 0);
+    const auto resume = qScopeGuard([&] {
+        ::kill(pid_t(first.processId()), SIGCONT);
+        first.terminate();
+        first.waitForFinished(10000);
+    });
+
+    for (const QStringList &arguments : {QStringList{QStringLiteral("savoro://profile")}, QStringList{}}) {
+        QProcess next;
+        next.setProcessEnvironment(debugEnvironment());
+        next.start(hearthwise(), arguments);
+        QVERIFY(next.waitForFinished(20000));
+        QCOMPARE(next.exitStatus(), QProcess::NormalExit);
+        QVERIFY(next.exitCode() != 0);
+        QVERIFY2(next.readAllStandardError().contains("did not answer"), "the refusal says why");
+    }
+    // Neither start became an app of its own on the store.
+    QCOMPARE(dayLog().count(storeLoaded), 1);
+}
+
+void tst_SecondInstance::terminationSignalRunsTheTerminationWork_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void tst_SecondInstance::terminationSignalRunsTheTerminationWork()
+{
+    QFETCH(int, signalNumber);
+    const QDir cache(QDir(FileManager::appTemporaryDirectory()).filePath(QStringLiteral("RecipeCache")));
+    QVERIFY(QDir().mkpath(cache.path()));
+    QFile leftOver(cache.filePath(QStringLiteral("picture.jpg")));
+    QVERIFY(leftOver.open(QIODevice::WriteOnly));
+    leftOver.close();
+    const qsizetype terminationsBefore = dayLog().count(QStringLiteral("App will terminate"));
+
+    QProcess app;
+    app.setProcessEnvironment(debugEnvironment());
+    app.start(hearthwise(), {QStringLiteral("--idiom"), QStringLiteral("phone")});
+    QVERIFY(app.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(InstanceChannel::defaultName()), 15000);
+    QCOMPARE(::kill(pid_t(app.processId()), signalNumber), 0);
+    QVERIFY(app.waitForFinished(15000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    QCOMPARE(dayLog().count(QStringLiteral("App will terminate")), terminationsBefore + 1);
+    QVERIFY(!cache.exists());
+}
 
 void tst_SecondInstance::secondStartHandsItsLinkToTheFirst()
 {

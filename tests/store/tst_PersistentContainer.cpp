@@ -10,10 +10,16 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +52,38 @@ class tst_PersistentContainer : public QObject
 
 private:
     QString group() const { return AppGroup::containerPath(); }
+
+    // A test store with a table of many pages after the schema, closed again.
+    static QString storeWithRows(const QString &name)
+    {
+        const QString path = QDir(PersistentContainer::testStoresDirectory()).filePath(name + QStringLiteral(".sqlite"));
+        {
+            PersistentContainer container(name, true);
+            if (container.setup(QStringLiteral("tests"), false, false))
+                return {};
+            SqliteDatabase &db = container.viewContext()->database();
+            if (db.exec(QStringLiteral("CREATE TABLE Filler(text TEXT)"))
+                || db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+                                          "INSERT INTO Filler SELECT printf('%0300d', i) FROM n")))
+                return {};
+        }
+        // The last connection's close moved the write-ahead log into the file.
+        return QFileInfo::exists(path + QStringLiteral("-wal")) && QFileInfo(path + QStringLiteral("-wal")).size() > 0
+            ? QString() : path;
+    }
+
+    static void expectFailedLoad(const QString &name, const QString &cause)
+    {
+        CoreDataService service(AppTarget::tests);
+        QSignalSpy failed(&service, &CoreDataService::persistentContainerDidFail);
+        QSignalSpy loaded(&service, &CoreDataService::persistentContainerDidChange);
+        service.setupNewPersistentContainer(false, false, name);
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(loaded.count(), 0);
+        QCOMPARE(service.loadState(), CoreDataService::LoadState::failed);
+        QCOMPARE(service.readContext(), nullptr);
+        QVERIFY(QTest::qWaitFor([&] { return todaysLog().contains(cause); }));
+    }
 
 private slots:
     void placesStoresInTheAppGroup()
@@ -121,6 +159,47 @@ private slots:
         QVERIFY(!db.open(path));
         QCOMPARE(db.userVersion(), std::optional<qint64>(99));
         QVERIFY(QTest::qWaitFor([] { return todaysLog().contains(QStringLiteral("Unresolved error ")); }));
+    }
+
+    void refusesAStoreWithDamagedPages()
+    {
+        const QString path = storeWithRows(QStringLiteral("Damaged"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 pageSize = 4096;
+        const qint64 middle = file.size() / pageSize / 2;
+        QVERIFY(middle > 4);
+        QRandomGenerator random(7);
+        for (qint64 page = middle; page < middle + 4; ++page) {
+            QByteArray noise(pageSize, Qt::Uninitialized);
+            for (char &byte : noise)
+                byte = char(random.bounded(256));
+            QVERIFY(file.seek(page * pageSize));
+            QCOMPARE(file.write(noise), pageSize);
+        }
+        file.close();
+
+        expectFailedLoad(QStringLiteral("Damaged"), QStringLiteral("quick_check"));
+    }
+
+    void refusesAStoreThatCannotBeWritten()
+    {
+        const QString path = storeWithRows(QStringLiteral("Unwritable"));
+        // The superuser writes through file modes; a read-only bind mount of the file
+        // stops it as the mode stops anyone else.
+        const QByteArray where = QFile::encodeName(path);
+        const bool mounted = ::geteuid() == 0 && ::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) == 0
+            && ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        if (::geteuid() == 0 && !mounted)
+            QSKIP("cannot make the file read-only for the superuser here");
+        if (!mounted)
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        const auto restore = qScopeGuard([&] {
+            if (mounted)
+                ::umount2(where.constData(), MNT_DETACH);
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        });
+        expectFailedLoad(QStringLiteral("Unwritable"), QStringLiteral("the store file cannot be written"));
     }
 
     void onlyTheAppMirrors_data()

@@ -1,10 +1,45 @@
 #include "App/InstanceChannel.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+namespace {
+
+const QByteArray acknowledgement = "ok\n";
+
+// Connects, writes, and waits for the primary's answer, all before `deadline`.
+bool handOver(const QString &name, const QByteArray &payload, const QDeadlineTimer &deadline)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
+        return false;
+    socket.write(payload);
+    QByteArray answer;
+    while (!answer.contains('\n') && socket.state() == QLocalSocket::ConnectedState) {
+        if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(int(deadline.remainingTime())))
+            return false;
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
+            break;
+        answer += socket.readAll();
+    }
+    answer += socket.readAll();
+    socket.disconnectFromServer();
+    return answer.startsWith(acknowledgement);
+}
+
+} // namespace
 
 InstanceChannel::InstanceChannel(QString name, QObject *parent)
     : QObject(parent)
@@ -16,6 +51,8 @@ InstanceChannel::InstanceChannel(QString name, QObject *parent)
 InstanceChannel::~InstanceChannel()
 {
     m_server.close();
+    if (m_lock >= 0)
+        ::close(m_lock); // closing the descriptor gives the role up
 }
 
 QString InstanceChannel::defaultName()
@@ -27,22 +64,48 @@ QString InstanceChannel::defaultName()
     return runtime.isEmpty() ? file : QDir(runtime).filePath(file);
 }
 
+bool InstanceChannel::takePrimaryRole()
+{
+    if (m_lock >= 0)
+        return true;
+    const QByteArray path = QFile::encodeName(m_name + QStringLiteral(".lock"));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        // Without a lock file one instance cannot be made sure of; starting is still
+        // better than not starting at all.
+        std::fprintf(stderr, "hearthwise: cannot open the instance lock %s: %s\n", path.constData(),
+                     std::strerror(errno));
+        return true;
+    }
+    int locked;
+    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_lock = fd;
+    return true;
+}
+
 bool InstanceChannel::sendToRunningInstance(const QStringList &messages, int timeoutMs) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
     QByteArray payload;
-    for (const QString &message : messages)
-        payload += message.toUtf8().replace('\n', ' ') + '\n';
-    socket.write(payload);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(timeoutMs);
-    return true;
+    for (const QString &message : messages) {
+        const QByteArray line = message.toUtf8().replace('\n', ' ').trimmed();
+        if (!line.isEmpty())
+            payload += line + '\n';
+    }
+    payload += '\n';
+    const QDeadlineTimer deadline(timeoutMs);
+    // The primary may hold its role and not listen yet: try again until the time is up.
+    while (!deadline.hasExpired()) {
+        if (handOver(m_name, payload, deadline))
+            return true;
+        if (!deadline.hasExpired())
+            QThread::msleep(50);
+    }
+    return false;
 }
 
 bool InstanceChannel::listen()
@@ -70,8 +133,13 @@ void InstanceChannel::onConnection()
             while ((newline = buffer->indexOf('\n')) >= 0) {
                 const QString message = QString::fromUtf8(buffer->left(newline)).trimmed();
                 buffer->remove(0, newline + 1);
-                if (!message.isEmpty())
-                    emit messageReceived(message);
+                if (message.isEmpty()) {
+                    // The sender's last line: it waits to hear that its links arrived.
+                    socket->write(acknowledgement);
+                    socket->flush();
+                    continue;
+                }
+                emit messageReceived(message);
             }
         };
         connect(socket, &QLocalSocket::readyRead, this, drain);

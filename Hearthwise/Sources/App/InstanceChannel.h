@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-// One running main app per user: a second start hands its links to the first over a
-// local socket and exits. The socket lives in the user's private runtime folder and
-// accepts only the same user; messages are size-capped lines of UTF-8.
+// One running main app per user. The first start takes the primary role with a lock
+// that it holds for the life of the process; a second start hands its links to the
+// primary over a local socket and exits. The socket lives in the user's private
+// runtime folder and accepts only the same user; messages are size-capped lines of
+// UTF-8, ended by an empty line that the primary answers with "ok" once it has them.
 class InstanceChannel : public QObject
 {
     Q_OBJECT
@@ -21,10 +23,15 @@ public:
 
     static QString defaultName();
 
-    // True when another instance took `messages` (each a link); false when none runs.
-    bool sendToRunningInstance(const QStringList &messages, int timeoutMs = 2000) const;
+    // Takes the primary role: true when no other process holds it (or when the lock
+    // file cannot be made at all, said on standard error). Kept until this object goes.
+    [[nodiscard]] bool takePrimaryRole();
+    // True when the primary took `messages` (each a link) and said so within
+    // `timeoutMs`; false when none answers in time (none runs, it is stopped, or its
+    // socket's queue is full).
+    [[nodiscard]] bool sendToRunningInstance(const QStringList &messages, int timeoutMs = 3000) const;
     // Becomes the running instance; false when the socket cannot be made.
-    bool listen();
+    [[nodiscard]] bool listen();
 
 signals:
     void messageReceived(const QString &message);
@@ -34,4 +41,5 @@ private:
 
     QString m_name;
     QLocalServer m_server;
+    int m_lock = -1;
 };

@@ -175,6 +175,11 @@ std::optional<SqliteError> PersistentContainer::load()
     auto context = makeContext(QStringLiteral("_view_context"));
     if (auto error = context->open())
         return error;
+    // A damaged file can answer the first queries and show a normal home screen; the
+    // check reads every page once, on the setup's own thread, before anything is
+    // written and before the store counts as loaded.
+    if (auto error = context->database().quickCheck())
+        return error;
     if (auto error = StoreSchema::migrate(context->database()))
         return error;
     SqliteStatement identifier = context->database().prepare(

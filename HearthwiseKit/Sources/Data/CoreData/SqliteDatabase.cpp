@@ -1,5 +1,7 @@
 #include "SqliteDatabase.h"
 
+#include <QStringList>
+
 #include "FoldedText.h"
 #include "SqliteStatementHandle.h"
 
@@ -69,6 +71,16 @@ std::optional<SqliteError> SqliteDatabase::open(const QString &location, Mode mo
         return error;
     }
     sqlite3_extended_result_codes(raw, 1);
+    if (mode == Mode::ReadWriteCreate && sqlite3_db_readonly(raw, "main") == 1) {
+        // SQLite falls back to reading a file it may not write; every save would then
+        // fail on its own, long after the store counted as loaded.
+        SqliteError error;
+        error.code = error.extendedCode = SQLITE_READONLY;
+        error.message = QStringLiteral("the store file cannot be written");
+        error.context = QStringLiteral("open ") + location;
+        close();
+        return error;
+    }
     sqlite3_busy_timeout(raw, busyTimeoutMilliseconds);
     sqlite3_create_function_v2(raw, "savoro_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
         foldFunction, nullptr, nullptr, nullptr);
@@ -93,6 +105,27 @@ std::optional<SqliteError> SqliteDatabase::open(const QString &location, Mode mo
 void SqliteDatabase::close()
 {
     m_handle.reset();
+}
+
+std::optional<SqliteError> SqliteDatabase::quickCheck()
+{
+    SqliteStatement check = prepare(QStringLiteral("PRAGMA quick_check(8)"));
+    QStringList findings;
+    SqliteStatement::Step step;
+    while ((step = check.step()) == SqliteStatement::Step::Row) {
+        const QString finding = check.text(0);
+        if (finding != QLatin1String("ok"))
+            findings << finding;
+    }
+    if (step == SqliteStatement::Step::Error)
+        return check.error();
+    if (findings.isEmpty())
+        return std::nullopt;
+    SqliteError error;
+    error.code = error.extendedCode = SQLITE_CORRUPT;
+    error.message = QStringLiteral("the store file is damaged: ") + findings.join(QStringLiteral("; "));
+    error.context = QStringLiteral("PRAGMA quick_check ") + m_location;
+    return error;
 }
 
 bool SqliteDatabase::isOpen() const

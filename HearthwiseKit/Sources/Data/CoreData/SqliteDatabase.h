@@ -11,6 +11,7 @@
 // One owned SQLite connection. Opening sets the store's connection rules: write-ahead
 // log (files only), a busy time-out so that several programs can share the file,
 // foreign keys on, and the text-folding function the folded columns are made with.
+// A file that may be read but not written is refused when opened for writing.
 // A connection is used by one thread at a time.
 class SqliteDatabase
 {
@@ -29,6 +30,9 @@ public:
     QString location() const { return m_location; }
 
     std::optional<SqliteError> exec(const QString &sql);
+    // The library's quick integrity check, which reads every page once: nothing when
+    // the file is sound, otherwise its first findings.
+    [[nodiscard]] std::optional<SqliteError> quickCheck();
     SqliteStatement prepare(const QString &sql);
 
     qint64 lastInsertRowId() const;

@@ -1,0 +1,112 @@
+// Peak memory of reading one large page, as a multiple of the page's own size. Each
+// shape runs in a child process of its own, so one page's memory does not hide the
+// next; the child's resident size before the parse (the page included) is the
+// baseline it is measured against.
+//
+// usage: bench_importer_memory [MEGABYTES]   (default 16, below the loader's 20 MB cap)
+
+#include "Data/Importer/Parser.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray recipeScript(const QByteArray &description)
+{
+    return R"(<script type="application/ld+json">{"@context": "https://schema.org", "@type": "Recipe", "name": "Soup",)"
+           R"( "recipeIngredient": ["1 onion"], "recipeInstructions": ["Cook it."], "description": ")"
+        + description + "\"}</script>";
+}
+
+QByteArray filled(const QByteArray &part, qsizetype bytes)
+{
+    QByteArray out;
+    out.reserve(bytes + part.size());
+    while (out.size() < bytes)
+        out += part;
+    return out;
+}
+
+struct Shape {
+    const char *name;
+    QByteArray (*make)(qsizetype bytes);
+};
+
+const Shape shapes[] = {
+    {"one large JSON-LD script", [](qsizetype bytes) {
+         return "<html><head>" + recipeScript(filled("salt and pepper ", bytes)) + "</head><body></body></html>";
+     }},
+    {"dense markup", [](qsizetype bytes) {
+         return "<html><head>" + recipeScript("x") + "</head><body>"
+             + filled("<li class=\"ingredient\"><span>1 cup</span> flour</li>\n", bytes) + "</body></html>";
+     }},
+    {"long paragraphs", [](qsizetype bytes) {
+         return "<html><head>" + recipeScript("x") + "</head><body>"
+             + filled("<p>" + QByteArray(4000, 'w') + "</p>\n", bytes) + "</body></html>";
+     }},
+};
+
+long residentKilobytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// In the child: parses the page and writes the peak above the baseline, in kilobytes.
+int measure(const Shape &shape, qsizetype bytes, int out)
+{
+    const QByteArray page = shape.make(bytes);
+    const long baseline = residentKilobytes();
+    const Parser::Result result = Parser().parse(page, QUrl(QStringLiteral("https://example.org/page")));
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const long figures[2] = {usage.ru_maxrss - baseline, long(page.size() / 1024)};
+    const bool recipe = std::holds_alternative<RecipeDraft>(result);
+    (void)!write(out, figures, sizeof figures);
+    return recipe ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const qsizetype bytes = qsizetype(argc > 1 ? std::atof(argv[1]) : 16.0) * 1024 * 1024;
+    std::printf("Peak memory of one import, as a multiple of the page (baseline: the process with the page read)\n");
+    for (const Shape &shape : shapes) {
+        int ends[2];
+        if (pipe(ends) != 0)
+            return 2;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            _exit(measure(shape, bytes, ends[1]));
+        }
+        close(ends[1]);
+        long figures[2] = {0, 1};
+        const bool read = ::read(ends[0], figures, sizeof figures) == sizeof figures;
+        close(ends[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!read) {
+            std::printf("  %-28s failed\n", shape.name);
+            continue;
+        }
+        std::printf("  %-28s page %6.1f MB  peak +%7.1f MB  ratio %5.2f%s\n", shape.name, figures[1] / 1024.0,
+                    figures[0] / 1024.0, double(figures[0]) / double(figures[1]),
+                    WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "  (no recipe)");
+    }
+    return 0;
+}
