@@ -9,15 +9,15 @@ namespace HandWrittenReads {
 
 namespace {
 
-QList<RecipeRow> readRecipes(SqliteDatabase &database, const QString &where, const QString &term)
+QList<RecipeRow> readRecipes(SqliteDatabase &database, const QString &where, const QStringList &terms)
 {
     QList<RecipeRow> rows;
     QHash<qint64, qsizetype> position;
     SqliteStatement recipes = database.prepare(QStringLiteral(
         "SELECT pk, id, created, modified, opened, name, url, summary, yield, preparationTime, cookingTime, openCount, "
         "isFavorite FROM RecipeEntity AS e WHERE ") + where + QStringLiteral(" ORDER BY pk"));
-    if (!term.isEmpty())
-        recipes.bind(1, term);
+    for (qsizetype i = 0; i < terms.size(); ++i)
+        recipes.bind(int(i) + 1, terms[i]);
     recipes.forEachRow([&](const SqliteStatement &r) {
         RecipeRow row;
         row.pk = r.int64(0);
@@ -41,8 +41,8 @@ QList<RecipeRow> readRecipes(SqliteDatabase &database, const QString &where, con
         ? QStringLiteral("(SELECT pk FROM RecipeEntity)")
         : QStringLiteral("(SELECT pk FROM RecipeEntity AS e WHERE ") + where + QLatin1Char(')');
     auto bindTerm = [&](SqliteStatement &statement) {
-        if (!term.isEmpty())
-            statement.bind(1, term);
+        for (qsizetype i = 0; i < terms.size(); ++i)
+            statement.bind(int(i) + 1, terms[i]);
     };
     SqliteStatement sections = database.prepare(QStringLiteral(
         "SELECT s.recipe, s.title, i.text FROM IngredientSectionEntity AS s JOIN IngredientEntity AS i "
@@ -89,7 +89,17 @@ QList<RecipeRow> search(SqliteDatabase &database, const QString &term)
         QStringLiteral("instr(e.nameFolded, ?1) > 0 OR EXISTS (SELECT 1 FROM IngredientSectionEntity AS s "
                        "JOIN IngredientEntity AS i ON i.section = s.pk WHERE s.recipe = e.pk "
                        "AND instr(i.textFolded, ?1) > 0)"),
-        FoldedText::fold(term));
+        {FoldedText::fold(term)});
+}
+
+QList<RecipeRow> withAllIngredients(SqliteDatabase &database, const QStringList &foldedTerms)
+{
+    QStringList conditions;
+    for (qsizetype i = 0; i < foldedTerms.size(); ++i)
+        conditions << QStringLiteral("EXISTS (SELECT 1 FROM IngredientSectionEntity AS s JOIN IngredientEntity AS i "
+                                     "ON i.section = s.pk WHERE s.recipe = e.pk AND instr(i.textFolded, ?%1) > 0)")
+                          .arg(i + 1);
+    return readRecipes(database, conditions.join(QStringLiteral(" AND ")), foldedTerms);
 }
 
 QList<CategoryRow> categoryList(SqliteDatabase &database)

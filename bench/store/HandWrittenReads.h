@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class SqliteDatabase;
 
@@ -38,5 +39,7 @@ QList<RecipeRow> fullLoad(SqliteDatabase &database);
 QList<CategoryRow> categoryList(SqliteDatabase &database);
 // The recipes with an ingredient that contains `term` (folded), with their children.
 QList<RecipeRow> search(SqliteDatabase &database, const QString &term);
+// The recipes that have, for every one of the folded terms, an ingredient containing it.
+QList<RecipeRow> withAllIngredients(SqliteDatabase &database, const QStringList &foldedTerms);
 
 } // namespace HandWrittenReads

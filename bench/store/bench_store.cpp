@@ -9,6 +9,7 @@
 #include "StoreGenerator.h"
 
 #include "../common/BenchAppGroup.h"
+#include "../common/BenchRuns.h"
 
 #include "Data/CoreData/CoreDataService.h"
 #include "Data/CoreData/SqliteDatabase.h"
@@ -24,25 +25,12 @@
 
 namespace {
 
-constexpr int rounds = 5;
+using BenchRuns::medianMs;
+using BenchRuns::openStore;
+using BenchRuns::waitUntil;
 
-// Runs the main thread's events (where reads complete) until `done` holds.
-void waitUntil(const std::function<bool()> &done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
 
-std::unique_ptr<CoreDataService> openStore()
-{
-    auto service = std::make_unique<CoreDataService>(AppTarget::app);
-    bool loaded = false, failed = false;
-    QObject::connect(service.get(), &CoreDataService::persistentContainerDidChange, [&] { loaded = true; });
-    QObject::connect(service.get(), &CoreDataService::persistentContainerDidFail, [&] { failed = true; });
-    service->setupNewPersistentContainer(false, false);
-    waitUntil([&] { return loaded || failed; });
-    return loaded ? std::move(service) : nullptr;
-}
+
 
 // The store's asynchronous read, waited for on the main thread as a screen would.
 QList<Recipe> fetchRecipes(CoreDataService &service, const FetchRequest &request)
@@ -77,21 +65,6 @@ FetchRequest search()
     return request;
 }
 
-// Median milliseconds of `rounds` runs, after one untimed warm-up; `rows` gets the
-// row count of the last run.
-double medianMs(const std::function<qsizetype()> &run, qsizetype &rows)
-{
-    rows = run();
-    QList<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        rows = run();
-        times << timer.nsecsElapsed() / 1e6;
-    }
-    std::sort(times.begin(), times.end());
-    return times[rounds / 2];
-}
 
 bool compare(const char *name, const std::function<qsizetype()> &store, const std::function<qsizetype()> &baseline)
 {

@@ -2,6 +2,7 @@
 // a category made through the sheet (name, colour, emoji) and ticked in a
 // checklist, and the checklist's confirmed deletion.
 #include "QmlScene.h"
+#include "SceneItems.h"
 
 #include "Categories/CategoryValues.h"
 #include "Categories/RecipeCategoryEditView.h"
@@ -10,34 +11,15 @@
 
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
 
+using SceneItems::find;
+
 namespace {
-
-// Delegates of views and repeaters are items of the scene but not always
-// QObject children of it: walk the item tree as well.
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QQuickItem *find(const QmlScene &scene, const QString &name)
-{
-    if (QQuickItem *item = scene.item(name))
-        return item;
-    return findItem(scene.window()->contentItem(), name);
-}
 
 void type(QQuickWindow *window, const QString &text)
 {

@@ -62,24 +62,23 @@ AbstractButton {
         }
     }
 
+    // The checklist is pushed by its file, not by its type name: the edit sheet it
+    // contains shows the rule editor, which holds this row again.
     onClicked: {
         if (!stackView)
             return
-        stackView.push(checklist)
-    }
-
-    Component {
-        id: checklist
-        CategoryChecklist {
-            options: root.options
-            selected: root.selected
-            compoundTypes: root.compoundTypes
-            compound: root.compound
-            hasAddOption: root.hasAddOption
-            onOptionsEdited: (list) => root.optionsEdited(list)
-            onSelectedEdited: (list) => root.selectedEdited(list)
-            onCompoundEdited: (raw) => root.compoundEdited(raw)
-            onCategoryAdded: (category) => root.categoryAdded(category)
-        }
+        const page = stackView.push(Qt.resolvedUrl("CategoryChecklist.qml"))
+        if (!page)
+            return
+        page.objectName = "categoryPickerChecklist"
+        page.options = Qt.binding(() => root.options)
+        page.selected = Qt.binding(() => root.selected)
+        page.compoundTypes = Qt.binding(() => root.compoundTypes)
+        page.compound = Qt.binding(() => root.compound)
+        page.hasAddOption = Qt.binding(() => root.hasAddOption)
+        page.optionsEdited.connect((list) => root.optionsEdited(list))
+        page.selectedEdited.connect((list) => root.selectedEdited(list))
+        page.compoundEdited.connect((raw) => root.compoundEdited(raw))
+        page.categoryAdded.connect((category) => root.categoryAdded(category))
     }
 }

@@ -10,5 +10,10 @@ struct SortDescriptor
     QString key;
     bool ascending = true;
 
+    // Orders at random: a key that names no attribute, compiled to the store's
+    // random function, so a limited query picks a fresh sample.
+    static SortDescriptor random() { return {QStringLiteral("@random"), true}; }
+    bool isRandom() const { return key == QLatin1String("@random"); }
+
     bool operator==(const SortDescriptor &) const = default;
 };

@@ -198,6 +198,10 @@ std::variant<CompiledQuery, QString> compile(const FetchRequest &request)
 
     QStringList order;
     for (const SortDescriptor &descriptor : request.sortDescriptors) {
+        if (descriptor.isRandom()) {
+            order << QStringLiteral("RANDOM()");
+            continue;
+        }
         if (!scalarAttributes().value(request.entityName).contains(descriptor.key))
             return QStringLiteral("%1 has no attribute \"%2\" to sort by").arg(request.entityName, descriptor.key);
         order << QStringLiteral("e.\"%1\" %2").arg(descriptor.key, descriptor.ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"));
