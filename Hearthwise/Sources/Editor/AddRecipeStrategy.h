@@ -2,8 +2,10 @@
 
 #include "Model/Recipe.h"
 
+#include <QString>
 #include <QUrl>
 
+#include <optional>
 #include <variant>
 
 // How the recipe editor starts: a new recipe, an edit, a page to import, or a recipe
@@ -28,6 +30,15 @@ struct AddRecipeStrategy {
     std::variant<New, Url, Edit, Discover> value = New{};
 
     static AddRecipeStrategy new_() { return {New{}}; }
+    static AddRecipeStrategy url(const QUrl &url) { return {Url{url}}; }
+    static AddRecipeStrategy edit(const Recipe &recipe) { return {Edit{recipe}}; }
+    static AddRecipeStrategy discover(const Recipe &recipe) { return {Discover{recipe}}; }
+
     bool isNew() const { return std::holds_alternative<New>(value); }
+    bool isEdit() const { return std::holds_alternative<Edit>(value); }
+    // "new", "url", "edit" or "discover": also the "strategy" analytics value.
+    QString identifier() const;
+    // The recipe the strategy carries (edit, discover).
+    std::optional<Recipe> recipe() const;
     bool operator==(const AddRecipeStrategy &) const = default;
 };

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Hearthwise
+import HearthwiseUI
+
+// "Add Photo" and its menu. This build has no camera, so the menu offers the photo
+// library only.
+AbstractButton {
+    id: root
+    signal choosePhoto()
+
+    implicitHeight: Theme.touchTarget
+    implicitWidth: label.implicitWidth
+    background: null
+    Accessible.name: Texts.localized("AddRecipe.AddPhoto")
+    onClicked: menu.popup(root, 0, root.height)
+    contentItem: RowLayout {
+        id: label
+        spacing: 8
+        SystemImage { systemName: "camera"; color: Theme.accent; size: 20 }
+        Text {
+            text: Texts.localized("AddRecipe.AddPhoto")
+            font: Theme.body
+            color: Theme.accent
+            opacity: root.down ? 0.5 : 1
+        }
+    }
+    Menu {
+        id: menu
+        objectName: "photoMenu"
+        MenuItem {
+            objectName: "choosePhoto"
+            text: Texts.localized("AddRecipe.ChoosePhoto")
+            icon.source: Theme.symbol("photo.on.rectangle", Theme.label)
+            Accessible.name: text
+            onTriggered: root.choosePhoto()
+        }
+    }
+}
