@@ -22,7 +22,11 @@ struct EditorFixture
 
     bool setUp()
     {
-        store = std::shared_ptr<CoreDataService>(StoreFixture::loadedService().release());
+        // A file store, as the programs use: a store in memory shares one cache between
+        // its connections and answers "table is locked" to a write while a list reads.
+        static int stores = 0;
+        const QString name = QStringLiteral("editor-") + QString::number(++stores);
+        store = std::shared_ptr<CoreDataService>(StoreFixture::loadedService(AppTarget::tests, false, name).release());
         if (!store)
             return false;
         categories = std::make_shared<ListProvider<RecipeCategory>>(

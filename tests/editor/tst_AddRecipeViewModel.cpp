@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 #include "LocalHttpServer.h"
 
+#include "Coding/UuidText.h"
 #include "Localization/L10n.h"
 #include "Model/DurationFormatter.h"
 
@@ -36,6 +37,7 @@ private slots:
     void startersOnAnEmptyStore();
     void addedCategoryComesFirst();
     void renamedCategoryIsSaved();
+    void categoryDeletedInTheChecklist();
     void linkField_data();
     void linkField();
     void pageLoad();
@@ -485,6 +487,39 @@ void tst_AddRecipeViewModel::renamedCategoryIsSaved()
     QCOMPARE(stored.categoryList.size(), 1);
     QCOMPARE(stored.categoryList.constFirst().id, soups.id);
     QCOMPARE(stored.categoryList.constFirst().name, "Soups & Stews");
+}
+
+void tst_AddRecipeViewModel::categoryDeletedInTheChecklist()
+{
+    const RecipeCategory soups = StoreFixture::category(QStringLiteral("Soups"));
+    const RecipeCategory stews = StoreFixture::category(QStringLiteral("Stews"));
+    QCOMPARE(m_fixture->store->replaceCategoryList({soups, stews}), CoreDataService::WriteOutcome::saved);
+    auto model = editor(AddRecipeStrategy::new_());
+    QTRY_COMPARE(model->allCategoryList().size(), 2);
+    model->toggleCategory(UuidText::toText(soups.id));
+    model->toggleCategory(UuidText::toText(stews.id));
+
+    // The checklist hands back its options without Soups; a category added elsewhere
+    // meanwhile is not the editor's to delete.
+    model->setAllCategoriesValue(QVariant::fromValue(QList<RecipeCategory>{stews}));
+    QCOMPARE(model->categoryList().size(), 1);
+    QCOMPARE(model->categoryList().constFirst().id, stews.id);
+    const RecipeCategory other = StoreFixture::category(QStringLiteral("Other"));
+    QCOMPARE(m_fixture->store->replaceCategoryList({soups, stews, other}, {soups, stews}),
+             CoreDataService::WriteOutcome::saved);
+    QTRY_COMPARE(model->allCategoryList().size(), 2); // stews and other; soups stays away
+    model->setName(QStringLiteral("Goulash"));
+    QVERIFY(doneAndWait(*model));
+
+    QList<RecipeCategory> stored;
+    bool read = false;
+    m_fixture->store->loadAllCategoryList([&](const QList<RecipeCategory> &list) { stored = list; read = true; });
+    QTRY_VERIFY(read);
+    QStringList names;
+    for (const RecipeCategory &category : stored)
+        names << category.name;
+    QVERIFY2(!names.contains("Soups") && names.contains("Stews") && names.contains("Other"), qPrintable(names.join(u',')));
+    QCOMPARE(m_fixture->stored(model->recipeId())->categoryList.constFirst().id, stews.id);
 }
 
 void tst_AddRecipeViewModel::linkField_data()

@@ -1,5 +1,6 @@
 #include "AddRecipeViewModel.h"
 
+#include "Categories/CategoryValues.h"
 #include "Coding/UuidText.h"
 #include "Data/Analytics/AnalyticsGateway.h"
 #include "Data/Analytics/LoggedAnalyticsModifier.h"
@@ -288,6 +289,8 @@ void AddRecipeViewModel::rebuildAllCategories()
             all.append(added);
     }
     for (RecipeCategory category : base) {
+        if (m_deletedCategories.contains(category.id))
+            continue;
         if (const auto renamed = m_renamedCategories.constFind(category.id); renamed != m_renamedCategories.cend())
             category.name = *renamed;
         all.append(category);
@@ -301,14 +304,6 @@ void AddRecipeViewModel::addCategory(const RecipeCategory &category)
     logEvent(QStringLiteral("add_category"), {{QStringLiteral("from"), QStringLiteral("edit_recipe")}});
     m_addedCategories.prepend(category);
     rebuildAllCategories();
-}
-
-void AddRecipeViewModel::addCategoryNamed(const QString &name)
-{
-    if (name.isEmpty())
-        return;
-    addCategory(RecipeCategory(QUuid::createUuid(), name, RecipeCategory::defaultCategoryColorHex,
-                               RecipeCategory::defaultCategoryImage(), false, 0));
 }
 
 void AddRecipeViewModel::renameCategory(const RecipeCategory &category, const QString &newName)
@@ -373,27 +368,54 @@ void AddRecipeViewModel::setCategoryList(const QList<RecipeCategory> &categories
     emit categoriesChanged();
 }
 
-QVariantList AddRecipeViewModel::categoryOptions() const
+QVariant AddRecipeViewModel::allCategoriesValue() const
 {
-    QVariantList options;
-    for (const RecipeCategory &category : m_allCategoryList) {
-        const bool selected = std::any_of(m_categoryList.cbegin(), m_categoryList.cend(),
-                                          [&category](const auto &c) { return c.id == category.id; });
-        options.append(QVariantMap{{QStringLiteral("id"), UuidText::toText(category.id)},
-                                   {QStringLiteral("name"), category.name},
-                                   {QStringLiteral("selected"), selected},
-                                   {QStringLiteral("isStatic"), category.isStatic()},
-                                   {QStringLiteral("colorHex"), category.colorHex}});
-    }
-    return options;
+    return QVariant::fromValue(m_allCategoryList);
 }
 
-QString AddRecipeViewModel::categoriesText() const
+QVariant AddRecipeViewModel::categoriesValue() const
 {
-    QStringList names;
-    for (const RecipeCategory &category : m_categoryList)
-        names << category.name;
-    return QLocale().createSeparatedList(names);
+    return QVariant::fromValue(m_categoryList);
+}
+
+void AddRecipeViewModel::addCategoryValue(const QVariant &category)
+{
+    if (const std::optional<RecipeCategory> added = CategoryValues::unwrap(category))
+        addCategory(*added);
+}
+
+void AddRecipeViewModel::setCategoriesValue(const QVariant &categories)
+{
+    setCategoryList(CategoryValues::unwrapList(categories));
+}
+
+void AddRecipeViewModel::setAllCategoriesValue(const QVariant &categories)
+{
+    const QList<RecipeCategory> kept = CategoryValues::unwrapList(categories);
+    QSet<QUuid> removed;
+    for (const RecipeCategory &category : std::as_const(m_allCategoryList)) {
+        const bool stays = std::any_of(kept.cbegin(), kept.cend(), [&category](const auto &c) { return c.id == category.id; });
+        if (!stays)
+            removed.insert(category.id);
+    }
+    deleteCategories(removed);
+}
+
+void AddRecipeViewModel::deleteCategories(const QSet<QUuid> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    for (const QUuid &id : ids) {
+        const auto offered = std::find_if(m_allCategoryList.cbegin(), m_allCategoryList.cend(),
+                                          [&id](const RecipeCategory &c) { return c.id == id; });
+        // Static categories are never deleted.
+        if (offered == m_allCategoryList.cend() || offered->isStatic())
+            continue;
+        m_deletedCategories.insert(id);
+        m_addedCategories.removeIf([&id](const RecipeCategory &c) { return c.id == id; });
+        m_categoryList.removeIf([&id](const RecipeCategory &c) { return c.id == id; });
+    }
+    rebuildAllCategories();
 }
 
 QList<RecipeCategory> AddRecipeViewModel::categoriesToStore() const

@@ -15,6 +15,7 @@
 
 #include <QFutureWatcher>
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -61,8 +62,8 @@ class AddRecipeViewModel : public QObject
     Q_PROPERTY(QString cookingTimeText READ cookingTimeText NOTIFY cookingTimeChanged)
     Q_PROPERTY(IngredientRowsModel *ingredients READ ingredients CONSTANT)
     Q_PROPERTY(InstructionRowsModel *instructions READ instructions CONSTANT)
-    Q_PROPERTY(QVariantList categoryOptions READ categoryOptions NOTIFY categoriesChanged)
-    Q_PROPERTY(QString categoriesText READ categoriesText NOTIFY categoriesChanged)
+    Q_PROPERTY(QVariant allCategories READ allCategoriesValue NOTIFY categoriesChanged)
+    Q_PROPERTY(QVariant categories READ categoriesValue NOTIFY categoriesChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
     Q_PROPERTY(bool saveFailed READ saveFailed NOTIFY saveFailedChanged)
@@ -122,10 +123,9 @@ public:
     InstructionRowsModel *instructions() { return &m_instructions; }
     const QList<RecipeCategory> &categoryList() const { return m_categoryList; }
     const QList<RecipeCategory> &allCategoryList() const { return m_allCategoryList; }
-    // Every category with its choice: {id, name, selected, isStatic, colorHex}.
-    QVariantList categoryOptions() const;
-    // The chosen categories' names, joined as the language joins lists.
-    QString categoriesText() const;
+    // The two lists as the category checklist takes them (opaque values, see CategoryValues).
+    QVariant allCategoriesValue() const;
+    QVariant categoriesValue() const;
     bool isLoading() const { return m_isLoading; }
     bool isSaving() const { return m_isSaving; }
     bool saveFailed() const { return m_saveFailed; }
@@ -147,13 +147,18 @@ public:
     Q_INVOKABLE void cancel();
     // A category created in the editor: offered first, stored with Done.
     void addCategory(const RecipeCategory &category);
-    // A new plain category with this name and the default colour and picture.
-    Q_INVOKABLE void addCategoryNamed(const QString &name);
+    // The checklist's forms: a category it created, its new selection, and its new
+    // options after the user deleted a category there (confirmed): a deleted category
+    // is deleted from the store with Done, and never offered again meanwhile.
+    Q_INVOKABLE void addCategoryValue(const QVariant &category);
+    Q_INVOKABLE void setCategoriesValue(const QVariant &categories);
+    Q_INVOKABLE void setAllCategoriesValue(const QVariant &categories);
     // Renames a chosen category (by id), applied after a second of quiet.
     void renameCategory(const RecipeCategory &category, const QString &newName);
     Q_INVOKABLE void renameCategoryWithId(const QString &categoryId, const QString &newName);
     // Chooses or unchooses a category (by id).
     Q_INVOKABLE void toggleCategory(const QString &categoryId);
+    void deleteCategories(const QSet<QUuid> &ids);
     void setCategoryList(const QList<RecipeCategory> &categories);
     Q_INVOKABLE void addPhoto(const QImage &image);
     Q_INVOKABLE void deletePhoto();
@@ -244,6 +249,7 @@ private:
     QList<RecipeCategory> m_publishedCategories; // as the store last published them
     QList<RecipeCategory> m_addedCategories;     // created here, newest first
     QHash<QUuid, QString> m_renamedCategories;
+    QSet<QUuid> m_deletedCategories;
     bool m_categoriesFollowed = false;
     QTimer m_renameTimer;
     std::optional<std::pair<QUuid, QString>> m_pendingRename;

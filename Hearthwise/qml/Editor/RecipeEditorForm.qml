@@ -11,7 +11,8 @@ Flickable {
 
     property AddRecipeViewModel vm
     property bool compact: width < 500
-    signal openCategories()
+    // Where the category row pushes its checklist.
+    property StackView stackView
     signal choosePhoto(string target)
 
     contentWidth: width
@@ -100,13 +101,18 @@ Flickable {
         }
         GroupedSection {
             width: parent.width
-            GroupedRow {
-                objectName: "categories"
-                text: Texts.localized("Recipe.Categories")
-                Accessible.name: text
-                detail: form.vm.categoriesText
-                showsChevron: true
-                onClicked: form.openCategories()
+            CategoryPickerRow {
+                width: parent.width
+                stackView: form.stackView
+                label: Texts.localized("Recipe.Categories")
+                options: form.vm.allCategories
+                selected: form.vm.categories
+                // The editor's choice has no combination: a recipe is simply filed in each.
+                compoundTypes: []
+                hasAddOption: true
+                onSelectedEdited: (list) => form.vm.setCategoriesValue(list)
+                onOptionsEdited: (list) => form.vm.setAllCategoriesValue(list)
+                onCategoryAdded: (category) => form.vm.addCategoryValue(category)
             }
         }
         GroupedSection {

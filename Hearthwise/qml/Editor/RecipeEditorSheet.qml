@@ -39,9 +39,36 @@ Item {
         color: Theme.systemGroupedBackground
     }
 
+    // A page pushed from the form (the category checklist) comes back with Done.
+    Item {
+        id: pushedBar
+        visible: stack.depth > 1
+        width: parent.width
+        height: visible ? Theme.touchTarget + Theme.spacing : 0
+        ModalButton {
+            objectName: "editorBack"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            text: Texts.localized("Misc.Done")
+            systemImage: "checkmark"
+            Accessible.name: text
+            onClicked: stack.pop()
+        }
+        Text {
+            anchors.centerIn: parent
+            text: Texts.localized("Recipe.Categories")
+            font: Theme.headline
+            color: Theme.label
+        }
+    }
+
     StackView {
         id: stack
-        anchors.fill: parent
+        anchors.top: pushedBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         initialItem: editorPage
     }
 
@@ -122,21 +149,13 @@ Item {
                     visible: !editorModel.isLoading && !editorModel.hasError
                     anchors.fill: parent
                     vm: editorModel
-                    onOpenCategories: stack.push(checklist)
+                    stackView: stack
                     onChoosePhoto: (target) => {
                         picker.target = target
                         picker.open()
                     }
                 }
             }
-        }
-    }
-
-    Component {
-        id: checklist
-        EditorCategoryChecklist {
-            vm: editorModel
-            onBack: stack.pop()
         }
     }
 
