@@ -43,7 +43,12 @@ const Shape shapes[] = {
     {"one large JSON-LD script", [](qsizetype bytes) {
          return "<html><head>" + recipeScript(filled("salt and pepper ", bytes)) + "</head><body></body></html>";
      }},
-    {"dense markup", [](qsizetype bytes) {
+    {"markup as dense as real pages", [](qsizetype bytes) {
+         return "<html><head>" + recipeScript("x") + "</head><body>"
+             + filled("<li class=\"ingredient\"><span>1 cup</span> flour, sifted twice with a good pinch of fine salt and a spoon of sugar</li>\n", bytes)
+             + "</body></html>";
+     }},
+    {"denser markup than any page", [](qsizetype bytes) {
          return "<html><head>" + recipeScript("x") + "</head><body>"
              + filled("<li class=\"ingredient\"><span>1 cup</span> flour</li>\n", bytes) + "</body></html>";
      }},

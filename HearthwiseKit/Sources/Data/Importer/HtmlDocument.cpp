@@ -342,9 +342,10 @@ HtmlDocument HtmlDocument::parse(const QByteArray &page, const QByteArray &encod
     auto impl = std::make_unique<Impl>();
     const QByteArray html = withoutNulBytes(page, encoding);
     ParseBudget budget;
-    // Real pages have one node for every few dozen bytes; the allowance keeps
-    // the tree (and so the memory) within a small multiple of the page.
-    budget.maxNodes = 100'000 + html.size() / 8;
+    // Real pages have a node (element, attribute or text) for every 20 bytes or
+    // more; the tree costs the library about 200 bytes a node, so the allowance
+    // keeps it within about 16 times the page (and a few MB for a small one).
+    budget.maxNodes = 20'000 + html.size() / 12;
     budget.maxErrorWork = 200'000'000;
     budget.deadlineMs = deadlineMs;
     budget.clock.start();
