@@ -318,6 +318,7 @@ QVariantList RecipeViewModel::timersMenu()
             spans.append(QVariantMap{{QStringLiteral("intervalIndex"), int(i)},
                                      {QStringLiteral("name"), interval.name},
                                      {QStringLiteral("duration"), timeString(interval.timeInterval)},
+                                     {QStringLiteral("timeInterval"), interval.timeInterval},
                                      {QStringLiteral("timer"), QVariant::fromValue(timer)}});
         }
         menu.append(QVariantMap{{QStringLiteral("step"), entry.step},
@@ -530,6 +531,11 @@ void RecipeViewModel::addTimerAt(int step, int intervalIndex)
         else
             emit self->notificationsCheckNeeded();
     });
+}
+
+void RecipeViewModel::removeTimer(CookingTimer *timer)
+{
+    m_timerService->remove(timer);
 }
 
 void RecipeViewModel::answerPermission(bool granted)

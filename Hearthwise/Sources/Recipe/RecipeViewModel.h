@@ -145,6 +145,8 @@ public:
     // Adds the timer of a step's span; answers through timerAdded or notificationsCheckNeeded.
     Q_INVOKABLE void addTimerAt(int step, int intervalIndex);
     Q_INVOKABLE void answerPermission(bool granted);
+    // The step list's popover removes a timer (and its notifications).
+    Q_INVOKABLE void removeTimer(CookingTimer *timer);
     Q_INVOKABLE void becomeCurrent();
     Q_INVOKABLE void resignCurrent();
     // The row to bring into view for the step the navigation asks for, once: an index

@@ -1,0 +1,120 @@
+#include "Recipe/TimeText.h"
+
+#include "Timers/Clock.h"
+#include "Timers/ClockAlarm.h"
+#include "Timers/Ticker.h"
+#include "Timers/TimerService.h"
+#include "Utilities/DateComponents.h"
+
+#include <QLocale>
+
+TimeText::TimeText(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void TimeText::componentComplete()
+{
+    m_complete = true;
+    follow();
+}
+
+TimeText::~TimeText()
+{
+    if (m_followingTicker)
+        m_timers->ticker()->detach(this);
+}
+
+QString TimeText::timeText(const QDateTime &now, double interval)
+{
+    const QDateTime ready = now.addMSecs(qint64(interval * 1000)).toLocalTime();
+    return QLocale().toString(ready.time(), QLocale::ShortFormat);
+}
+
+QString TimeText::timerText(const QDateTime &now, const QDateTime &date)
+{
+    return timeString(double(now.msecsTo(date)) / 1000.0);
+}
+
+void TimeText::setStyle(Style style)
+{
+    if (m_style == style)
+        return;
+    m_style = style;
+    emit styleChanged();
+    follow();
+}
+
+void TimeText::setInterval(double seconds)
+{
+    if (m_interval == seconds)
+        return;
+    m_interval = seconds;
+    emit intervalChanged();
+    follow();
+}
+
+void TimeText::setDate(const QDateTime &date)
+{
+    if (m_date == date)
+        return;
+    m_date = date;
+    emit dateChanged();
+    follow();
+}
+
+void TimeText::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    emit activeChanged();
+    follow();
+}
+
+void TimeText::follow()
+{
+    if (!m_complete)
+        return;
+    Ticker *ticker = m_timers->ticker();
+    const bool wantsTicker = m_active && m_style == Style::Timer;
+    if (wantsTicker && !m_followingTicker)
+        ticker->attach(this, [this](const QDateTime &) { refresh(); });
+    else if (!wantsTicker && m_followingTicker)
+        ticker->detach(this);
+    m_followingTicker = wantsTicker;
+    if (m_active && m_style == Style::Time)
+        armForNextMinute();
+    else if (m_minute)
+        m_minute->cancel();
+    refresh();
+}
+
+void TimeText::armForNextMinute()
+{
+    const Clock *clock = m_timers->clock();
+    if (!m_minute) {
+        m_minute = new ClockAlarm(clock, this);
+        connect(m_minute, &ClockAlarm::rang, this, [this] {
+            refresh();
+            armForNextMinute();
+        });
+    }
+    const QDateTime now = clock->now();
+    const QDateTime minute = now.addSecs(-now.time().second()).addMSecs(-now.time().msec()).addSecs(60);
+    m_minute->set(minute);
+}
+
+void TimeText::refresh()
+{
+    if (!m_complete)
+        return;
+    if (!m_active && !m_text.isEmpty())
+        return;
+    const QDateTime now = m_timers->clock()->now();
+    const QString text = m_style == Style::Time ? timeText(now, m_interval) : timerText(now, m_date);
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+}

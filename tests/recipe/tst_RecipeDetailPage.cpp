@@ -1,0 +1,249 @@
+#include "RecipeFixture.h"
+
+#include "../ui/QmlScene.h"
+#include "VisualTree.h"
+
+#include "App/AppScene.h"
+#include "App/SplashGate.h"
+#include "Navigation/NavigationModel.h"
+#include "Navigation/RootNavigation.h"
+#include "Recipe/RecipeViewModel.h"
+
+#include "Coding/UuidText.h"
+
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
+
+using Status = UserNotificationSettings::AuthorizationStatus;
+
+// The detail screen offscreen over a real store: opened by id, steps tapped, timers
+// added from the step text and from the timers menu, the recipe deleted through the
+// alert, and the step a link names brought into view.
+class tst_RecipeDetailPage : public QObject
+{
+    Q_OBJECT
+
+    RecipeFixture fixture;
+    std::unique_ptr<NavigationModel> navigation;
+    std::unique_ptr<SplashGate> gate;
+    std::unique_ptr<RootNavigation> root;
+    std::unique_ptr<AppScene> scene;
+
+    static QByteArray pageQml(const Recipe &recipe, int width, int height)
+    {
+        return QByteArray("import QtQuick\nimport Hearthwise\nItem { width: ") + QByteArray::number(width)
+            + " ; height: " + QByteArray::number(height)
+            + " ; RecipeDetailPage { objectName: \"page\"; anchors.fill: parent; recipeId: \""
+            + UuidText::toText(recipe.id).toLatin1() + "\" } }";
+    }
+
+    static QQuickItem *item(QmlScene &qml, const QString &name)
+    {
+        if (QQuickItem *found = findVisualItem(qml.window(), name))
+            return found;
+        return qml.item(name);
+    }
+
+    // Popups are objects of the page, not items of the scene.
+    static QObject *popup(QmlScene &qml, const QString &name)
+    {
+        return qml.root()->findChild<QObject *>(name);
+    }
+
+    static RecipeViewModel *viewModel(QmlScene &qml)
+    {
+        QQuickItem *page = qml.item(QStringLiteral("page"));
+        return page ? page->property("viewModel").value<RecipeViewModel *>() : nullptr;
+    }
+
+    static bool loaded(QmlScene &qml)
+    {
+        RecipeViewModel *model = viewModel(qml);
+        return model && model->isLoaded() && item(qml, QStringLiteral("stepsList"));
+    }
+
+    // Clicks the middle of the span at `location` of a step's text item.
+    static void tapSpan(QmlScene &qml, QQuickItem *text, int location)
+    {
+        QRectF rect;
+        QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, rect), Q_ARG(int, location + 1));
+        const QPointF point = text->mapToScene(QPointF(rect.x(), rect.center().y()));
+        QTest::mouseClick(qml.window(), Qt::LeftButton, {}, point.toPoint());
+    }
+
+    // Loads the page of a stored recipe and waits until it shows the recipe.
+    static bool open(QmlScene &qml, const Recipe &recipe, int width, int height)
+    {
+        if (!qml.load(pageQml(recipe, width, height))) {
+            qWarning() << qml.errors();
+            return false;
+        }
+        return QTest::qWaitFor([&] { return loaded(qml); }, 5000);
+    }
+
+    static bool isVisibleIn(QQuickItem *item, QQuickItem *list)
+    {
+        const QRectF box = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+        return box.bottom() <= list->height() + 1 && box.bottom() > 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(fixture.setUp());
+        navigation = std::make_unique<NavigationModel>();
+        gate = std::make_unique<SplashGate>();
+        root = std::make_unique<RootNavigation>(RootNavigation::Idiom::phone);
+        scene = std::make_unique<AppScene>(gate.get(), navigation.get(), root.get(), true);
+        AppScene::setInstance(scene.get());
+    }
+
+    void init()
+    {
+        for (CookingTimer *timer : fixture.timers->cookingTimers())
+            fixture.timers->remove(timer);
+        fixture.setNotifications(Status::authorized);
+    }
+
+    void cleanupTestCase() { fixture.tearDown(); }
+
+    void tapATimeInAStepAddsATimerToTheBar()
+    {
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup, 420, 1400));
+        QQuickItem *step = nullptr;
+        QTRY_VERIFY((step = item(qml, QStringLiteral("stepText-1"))));
+        QCOMPARE(item(qml, QStringLiteral("timersBar"))->height(), 0.0);
+
+        // "Simmer for 10 minutes.": the span begins after "Simmer for ".
+        tapSpan(qml, step, 11);
+        QQuickItem *add = nullptr;
+        QTRY_VERIFY((add = item(qml, QStringLiteral("addTimerButton"))) && add->isVisible());
+        QTRY_COMPARE(item(qml, QStringLiteral("addTimerDuration"))->property("text").toString(), QStringLiteral("00:10:00"));
+        qml.click(add);
+        QTRY_COMPARE(fixture.timers->cookingTimers().size(), 1);
+        QCOMPARE(fixture.timers->cookingTimers().first()->step(), 2);
+        QQuickItem *chip = nullptr;
+        QTRY_VERIFY((chip = item(qml, QStringLiteral("barTimerRecipe"))));
+        QCOMPARE(chip->property("text").toString(), soup.name);
+        QTRY_VERIFY(item(qml, QStringLiteral("timersBar"))->height() > 0);
+
+        // The same span again shows its timer instead of a second offer.
+        tapSpan(qml, step, 11);
+        QTRY_VERIFY(popup(qml, QStringLiteral("timerPopover"))->property("visible").toBool());
+        QVERIFY(!item(qml, QStringLiteral("addTimerButton")));
+    }
+
+    void theTimersMenuAddsATimer()
+    {
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup, 420, 1400));
+        QQuickItem *button = item(qml, QStringLiteral("timersMenuButton"));
+        QTRY_VERIFY(button->isVisible());
+        qml.click(button);
+        QQuickItem *entry = nullptr;
+        // The step after the heading and two more steps: position 4.
+        QTRY_VERIFY((entry = item(qml, QStringLiteral("timersMenu-4-0"))) && entry->isVisible());
+        qml.click(entry);
+        QTRY_COMPARE(fixture.timers->cookingTimers().size(), 1);
+        QCOMPARE(fixture.timers->cookingTimers().first()->step(), 4);
+        QCOMPARE(fixture.timers->cookingTimers().first()->cookingInterval().timeInterval, 300.0);
+    }
+
+    void refusedNotificationsOpenTheChecklist()
+    {
+        fixture.setNotifications(Status::denied);
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup, 420, 1400));
+        viewModel(qml)->addTimerAt(2, 0);
+        QTRY_VERIFY(popup(qml, QStringLiteral("notificationsCheck"))->property("visible").toBool());
+        QCOMPARE(fixture.timers->cookingTimers().size(), 0);
+        // Allowing them in the app's own switches closes the sheet by itself.
+        fixture.notifications->setAuthorized(true);
+        QTRY_VERIFY(!popup(qml, QStringLiteral("notificationsCheck"))->property("visible").toBool());
+    }
+
+    void deleteThroughTheAlert()
+    {
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup, 420, 1400));
+        QSignalSpy closed(item(qml, QStringLiteral("page")), SIGNAL(closed()));
+        qml.click(item(qml, QStringLiteral("moreMenuButton")));
+        QQuickItem *remove = nullptr;
+        QTRY_VERIFY((remove = item(qml, QStringLiteral("moreMenuDelete"))) && remove->isVisible());
+        qml.click(remove);
+        QQuickItem *confirm = nullptr;
+        QTRY_VERIFY((confirm = item(qml, QStringLiteral("deleteAlertDelete"))) && confirm->isVisible());
+        qml.click(confirm);
+        QTRY_COMPARE(closed.size(), 1);
+        QVERIFY(!fixture.store->loadRecipe(soup, RecipeLoadStrategy::full));
+    }
+
+    void aLinkedStepIsShownOnceAndALaterRecipeStartsAtTheTop()
+    {
+        Recipe longSoup = RecipeFixture::soup();
+        for (int i = 0; i < 12; ++i)
+            longSoup.instructions.append(
+                Recipe::Instruction(false, std::nullopt, QStringLiteral("Stir well and taste; add salt if needed.")));
+        longSoup.instructions.insert(8, Recipe::Instruction(true, std::nullopt, QStringLiteral("To finish")));
+        QVERIFY(fixture.insert(longSoup));
+        const int row = 13; // recipeStep=14 counts the headings
+        navigation->setAllRecipe(NavigationModel::RecipeSelection{longSoup.id, RecipeOpenPoint::unknown});
+        navigation->setRecipeStepIndex(row);
+        {
+            QmlScene qml;
+            QVERIFY(open(qml, longSoup, 420, 700));
+            QQuickItem *list = item(qml, QStringLiteral("stepsList"));
+            QQuickItem *target = nullptr;
+            QTRY_VERIFY((target = item(qml, QStringLiteral("instruction-") + QString::number(row)))
+                        && isVisibleIn(target, list));
+            QVERIFY(list->property("contentY").toReal() > 0);
+            QVERIFY(!navigation->recipeStepIndex());
+        }
+        Recipe other = longSoup;
+        other.id = QUuid::createUuid();
+        other.name = QStringLiteral("Leek soup");
+        QVERIFY(fixture.insert(other));
+        QmlScene qml;
+        QVERIFY(open(qml, other, 420, 700));
+        QQuickItem *list = item(qml, QStringLiteral("stepsList"));
+        QTest::qWait(100);
+        QCOMPARE(list->property("contentY").toReal(), list->property("originY").toReal());
+    }
+
+    void aStepTextEditedWhileShownIsTappedWhereItNowStands()
+    {
+        Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup, 420, 1400));
+        QQuickItem *step = nullptr;
+        QTRY_VERIFY((step = item(qml, QStringLiteral("stepText-1"))));
+        soup.instructions[1].text = QStringLiteral("Simmer gently, stirring now and then, for 20 minutes.");
+        QVERIFY(fixture.insert(soup));
+        QTRY_COMPARE(step->property("plainText").toString(), soup.instructions[1].text);
+        // Where "10 minutes" stood there is now plain text.
+        tapSpan(qml, step, 11);
+        QTest::qWait(50);
+        QVERIFY(!item(qml, QStringLiteral("addTimerButton")));
+        tapSpan(qml, step, int(soup.instructions[1].text.indexOf(u"20")));
+        QQuickItem *add = nullptr;
+        QTRY_VERIFY((add = item(qml, QStringLiteral("addTimerButton"))) && add->isVisible());
+        QTRY_COMPARE(item(qml, QStringLiteral("addTimerDuration"))->property("text").toString(), QStringLiteral("00:20:00"));
+    }
+};
+
+QTEST_MAIN(tst_RecipeDetailPage)
+#include "tst_RecipeDetailPage.moc"
