@@ -128,6 +128,27 @@ private slots:
         QVERIFY(readyAt.text() != at1845);
     }
 
+    void relativeTimesUseTheLargestWholeUnit_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("an hour ago") << qint64(-3600) << QStringLiteral("1 hr. ago");
+        QTest::newRow("ninety minutes ago") << qint64(-5400) << QStringLiteral("1 hr. ago");
+        QTest::newRow("in five minutes") << qint64(300) << QStringLiteral("in 5 min.");
+        QTest::newRow("three days ago") << qint64(-3 * 86400) << QStringLiteral("3 days ago");
+        QTest::newRow("seconds ago") << qint64(-20) << QStringLiteral("20 sec. ago");
+    }
+
+    void relativeTimesUseTheLargestWholeUnit()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, english);
+        const QDateTime now = fixture.clock->now();
+        QCOMPARE(TimeText::relativeText(now, now.addSecs(seconds), QLocale(QLocale::English, QLocale::UnitedStates)),
+                 english);
+        QVERIFY(!TimeText::relativeText(now, now.addSecs(seconds), QLocale(QLocale::Russian)).isEmpty());
+    }
+
     void threeShownTimersCostOneTimerEventASecondAndHiddenNone()
     {
         // The real clock: the beats come from the event loop.

@@ -6,6 +6,7 @@
 #include "App/AppScene.h"
 #include "App/SplashGate.h"
 #include "Navigation/NavigationModel.h"
+#include "Navigation/NavigationRouter.h"
 #include "Navigation/RootNavigation.h"
 #include "Recipe/RecipeViewModel.h"
 
@@ -82,7 +83,12 @@ class tst_RecipeDetailPage : public QObject
             qWarning() << qml.errors();
             return false;
         }
-        return QTest::qWaitFor([&] { return loaded(qml); }, 5000);
+        if (!QTest::qWaitFor([&] { return loaded(qml); }, 5000))
+            return false;
+        // Taps go where the last frame drew things.
+        QSignalSpy drawn(qml.window(), &QQuickWindow::frameSwapped);
+        qml.window()->requestUpdate();
+        return drawn.wait(5000);
     }
 
     static bool isVisibleIn(QQuickItem *item, QQuickItem *list)
@@ -200,8 +206,10 @@ private slots:
         longSoup.instructions.insert(8, Recipe::Instruction(true, std::nullopt, QStringLiteral("To finish")));
         QVERIFY(fixture.insert(longSoup));
         const int row = 13; // recipeStep=14 counts the headings
-        navigation->setAllRecipe(NavigationModel::RecipeSelection{longSoup.id, RecipeOpenPoint::unknown});
-        navigation->setRecipeStepIndex(row);
+        NavigationRouter router(*navigation, {}, {});
+        router.handleOpenURL(QStringLiteral("savoro://recipe?tab=all&recipeID=") + UuidText::toText(longSoup.id)
+                             + QStringLiteral("&recipeStep=14"));
+        QCOMPARE(navigation->recipeStepIndex(), std::optional<qint64>(row));
         {
             QmlScene qml;
             QVERIFY(open(qml, longSoup, 420, 700));
@@ -221,6 +229,64 @@ private slots:
         QQuickItem *list = item(qml, QStringLiteral("stepsList"));
         QTest::qWait(100);
         QCOMPARE(list->property("contentY").toReal(), list->property("originY").toReal());
+    }
+
+    void aTimerThatFinishesShakesItsChip()
+    {
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup, 420, 1400));
+        viewModel(qml)->addTimerAt(4, 0);
+        QQuickItem *chip = nullptr;
+        QTRY_VERIFY((chip = item(qml, QStringLiteral("barTimer"))));
+        const QColor running = chip->property("color").value<QColor>();
+        QCOMPARE(chip->property("position").toReal(), 0.0);
+        fixture.clock->advance(301);
+        QCOMPARE(fixture.timers->cookingTimers().first()->state(), CookingTimer::State::finished);
+        QTRY_VERIFY(chip->property("position").toReal() > 0);
+        QVERIFY(chip->property("color").value<QColor>() != running);
+        QTRY_COMPARE(chip->property("position").toReal(), 5.0);
+        // A restart settles it at once.
+        fixture.timers->restart(fixture.timers->cookingTimers().first());
+        QCOMPARE(chip->property("position").toReal(), 0.0);
+        QCOMPARE(chip->property("color").value<QColor>(), running);
+    }
+
+    void thePictureOpensInTheViewer()
+    {
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup, 420, 1400));
+        QQuickItem *picture = nullptr;
+        QTRY_VERIFY((picture = item(qml, QStringLiteral("recipePicture"))) && picture->property("status").toInt() == 1);
+        qml.click(picture);
+        QObject *viewer = popup(qml, QStringLiteral("pictureViewer"));
+        QTRY_VERIFY(viewer->property("visible").toBool());
+        QCOMPARE(viewer->property("source").toUrl(), viewModel(qml)->thumbnailImageURLValue());
+    }
+
+    void twoColumnsAboveSixHundredPoints_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("twoColumns");
+        QTest::newRow("600") << 600 << false;
+        QTest::newRow("601") << 601 << true;
+    }
+
+    void twoColumnsAboveSixHundredPoints()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, twoColumns);
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup, width, 900));
+        QCOMPARE(item(qml, QStringLiteral("leftColumn")) != nullptr, twoColumns);
+        QTRY_VERIFY(item(qml, QStringLiteral("stepText-1")));
+        QQuickItem *list = item(qml, QStringLiteral("stepsList"));
+        QCOMPARE(list->x() > 0, twoColumns);
     }
 
     void aStepTextEditedWhileShownIsTappedWhereItNowStands()

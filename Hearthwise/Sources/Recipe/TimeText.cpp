@@ -8,6 +8,12 @@
 
 #include <QLocale>
 
+#include <unicode/reldatefmt.h>
+#include <unicode/ureldatefmt.h>
+
+#include <cmath>
+#include <memory>
+
 TimeText::TimeText(QObject *parent)
     : QObject(parent)
 {
@@ -34,6 +40,40 @@ QString TimeText::timeText(const QDateTime &now, double interval)
 QString TimeText::timerText(const QDateTime &now, const QDateTime &date)
 {
     return timeString(double(now.msecsTo(date)) / 1000.0);
+}
+
+QString TimeText::relativeText(const QDateTime &now, const QDateTime &date, const QLocale &locale)
+{
+    const double seconds = double(now.msecsTo(date)) / 1000.0;
+    struct Step
+    {
+        double seconds;
+        URelativeDateTimeUnit unit;
+    };
+    static const Step steps[] = {{365.0 * 86400, UDAT_REL_UNIT_YEAR}, {30.0 * 86400, UDAT_REL_UNIT_MONTH},
+                                 {7.0 * 86400, UDAT_REL_UNIT_WEEK},    {86400, UDAT_REL_UNIT_DAY},
+                                 {3600, UDAT_REL_UNIT_HOUR},           {60, UDAT_REL_UNIT_MINUTE}};
+    double amount = std::trunc(seconds);
+    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
+    for (const Step &step : steps) {
+        if (std::abs(seconds) >= step.seconds) {
+            amount = std::trunc(seconds / step.seconds);
+            unit = step.unit;
+            break;
+        }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const QByteArray name = locale.name().toLatin1();
+    std::unique_ptr<URelativeDateTimeFormatter, decltype(&ureldatefmt_close)> formatter(
+        ureldatefmt_open(name.constData(), nullptr, UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, &status),
+        &ureldatefmt_close);
+    if (U_FAILURE(status))
+        return {};
+    UChar buffer[128];
+    const int32_t length = ureldatefmt_formatNumeric(formatter.get(), amount, unit, buffer, 128, &status);
+    if (U_FAILURE(status))
+        return {};
+    return QString(reinterpret_cast<const QChar *>(buffer), length);
 }
 
 void TimeText::setStyle(Style style)
@@ -83,7 +123,7 @@ void TimeText::follow()
     else if (!wantsTicker && m_followingTicker)
         ticker->detach(this);
     m_followingTicker = wantsTicker;
-    if (m_active && m_style == Style::Time)
+    if (m_active && m_style != Style::Timer)
         armForNextMinute();
     else if (m_minute)
         m_minute->cancel();
@@ -112,7 +152,9 @@ void TimeText::refresh()
     if (!m_active && !m_text.isEmpty())
         return;
     const QDateTime now = m_timers->clock()->now();
-    const QString text = m_style == Style::Time ? timeText(now, m_interval) : timerText(now, m_date);
+    const QString text = m_style == Style::Time ? timeText(now, m_interval)
+        : m_style == Style::Timer               ? timerText(now, m_date)
+                                                : relativeText(now, m_date, QLocale());
     if (text == m_text)
         return;
     m_text = text;

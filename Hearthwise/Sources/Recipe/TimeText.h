@@ -3,6 +3,7 @@
 #include "Dependencies/Injected.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
@@ -12,8 +13,9 @@ class ClockAlarm;
 class TimerService;
 
 // A time label that changes by itself: the clock time at which something started now
-// would be ready (`time`, moves on at whole minutes) or a countdown to a date (`timer`,
-// moves on at whole seconds). Countdowns follow the app's one shared ticker, and only
+// would be ready (`time`, moves on at whole minutes), a countdown to a date (`timer`,
+// moves on at whole seconds) or how long ago or how soon a date is in short units
+// (`relative`, "2 hr. ago", moves on at whole minutes). Countdowns follow the app's one shared ticker, and only
 // while the label is active (on screen), so many labels cost one wake-up a second and
 // hidden ones none.
 class TimeText : public QObject, public QQmlParserStatus
@@ -25,13 +27,13 @@ class TimeText : public QObject, public QQmlParserStatus
     Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)
     // Seconds from now, for `time`.
     Q_PROPERTY(double interval READ interval WRITE setInterval NOTIFY intervalChanged)
-    // The end, for `timer`.
+    // The end, for `timer`; the date told, for `relative`.
     Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
 
 public:
-    enum class Style { Time, Timer };
+    enum class Style { Time, Timer, Relative };
     Q_ENUM(Style)
 
     explicit TimeText(QObject *parent = nullptr);
@@ -53,6 +55,8 @@ public:
     // The strings for a moment `now`.
     static QString timeText(const QDateTime &now, double interval);
     static QString timerText(const QDateTime &now, const QDateTime &date);
+    // In the largest whole unit (seconds to years), in `locale`'s short wording.
+    static QString relativeText(const QDateTime &now, const QDateTime &date, const QLocale &locale);
 
 signals:
     void styleChanged();
