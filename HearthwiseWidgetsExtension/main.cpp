@@ -20,7 +20,6 @@
 
 #include <cstdio>
 
-Q_IMPORT_QML_PLUGIN(HearthwiseUIPlugin)
 Q_IMPORT_QML_PLUGIN(HearthwiseWidgetsPlugin)
 
 using namespace Widgets;
@@ -112,8 +111,20 @@ int render(QQmlEngine &engine, WidgetImageProvider *images, const Options &optio
     return QCoreApplication::exec();
 }
 
+// Under --self-test a warning from the layouts fails the run.
+int layoutWarnings = 0;
+QtMessageHandler defaultHandler = nullptr;
+
+void countLayoutWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type >= QtWarningMsg && message.contains(u"qrc:/"))
+        ++layoutWarnings;
+    defaultHandler(type, context, message);
+}
+
 int selfTest(QQmlEngine &engine, WidgetImageProvider *images)
 {
+    defaultHandler = qInstallMessageHandler(countLayoutWarnings);
     for (const WidgetFamilyInfo &family : widgetFamilies()) {
         WidgetWindow window(engine, images, family.family);
         if (!window.isValid())
@@ -124,7 +135,7 @@ int selfTest(QQmlEngine &engine, WidgetImageProvider *images)
         if (window.grab().size() != family.pointSize)
             return fail("a layout did not draw at its size");
     }
-    return 0;
+    return layoutWarnings == 0 ? 0 : fail("the layouts gave warnings");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 import QtQuick
+import HearthwiseWidgets
 import QtQuick.Controls
-import HearthwiseUI
 
 // Chooses the category a widget shows, from the intents helper's two sections.
 Window {
@@ -9,8 +9,8 @@ Window {
     required property var choice
     width: 320
     height: 480
-    title: Texts.localized("Widgets.RecipeCategory.Title")
-    color: Theme.systemGroupedBackground
+    title: choice.title
+    color: WidgetTheme.systemGroupedBackground
     onClosing: dialog.choice.dismiss()
 
     ListView {
@@ -25,8 +25,8 @@ Window {
             Text {
                 visible: modelData.title !== ""
                 text: modelData.title
-                font: Theme.footnote
-                color: Theme.secondaryLabel
+                font: WidgetTheme.footnote
+                color: WidgetTheme.secondaryLabel
                 topPadding: 12
             }
             Repeater {

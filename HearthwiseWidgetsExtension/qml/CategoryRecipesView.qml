@@ -1,5 +1,5 @@
 import QtQuick
-import HearthwiseUI
+
 import HearthwiseWidgets
 
 // The root of every widget: the system background and the layout of its family.
@@ -7,7 +7,7 @@ Rectangle {
     id: root
     objectName: "categoryRecipesView"
     required property WidgetEntry entry
-    color: Theme.systemBackground
+    color: WidgetTheme.systemBackground
 
     Loader {
         anchors.fill: parent

@@ -1,5 +1,5 @@
 import QtQuick
-import HearthwiseUI
+
 import HearthwiseWidgets
 
 // The lock-screen size: names only, no header; the whole widget opens the category.
@@ -20,8 +20,8 @@ Item {
         width: parent.width
         wrapMode: Text.WordWrap
         text: view.entry.emptyText
-        font: Theme.footnote
-        color: Theme.systemGray
+        font: WidgetTheme.footnote
+        color: WidgetTheme.systemGray
     }
     Column {
         visible: view.entry.recipes.length > 0
@@ -36,8 +36,8 @@ Item {
                 height: 10
                 verticalAlignment: Text.AlignVCenter
                 text: modelData.name
-                font: Theme.footnote
-                color: Theme.label
+                font: WidgetTheme.footnote
+                color: WidgetTheme.label
                 elide: Text.ElideRight
             }
         }

@@ -1,5 +1,5 @@
 import QtQuick
-import HearthwiseUI
+import HearthwiseWidgets
 
 // One row of the large size: the picture when there is one, then the name.
 Item {
@@ -21,8 +21,8 @@ Item {
         height: row.height
         verticalAlignment: Text.AlignVCenter
         text: row.recipe.name
-        font: Theme.footnote
-        color: Theme.label
+        font: WidgetTheme.footnote
+        color: WidgetTheme.label
         elide: Text.ElideRight
         maximumLineCount: 2
         wrapMode: Text.WordWrap

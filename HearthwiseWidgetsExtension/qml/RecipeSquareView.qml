@@ -1,5 +1,5 @@
 import QtQuick
-import HearthwiseUI
+import HearthwiseWidgets
 
 // One tile of the extra large size: the picture as wide as the column, then the name
 // on at most two lines.
@@ -22,8 +22,8 @@ Column {
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignHCenter
         text: tile.recipe.name
-        font: Theme.caption
-        color: Theme.label
+        font: WidgetTheme.caption
+        color: WidgetTheme.label
         elide: Text.ElideRight
         maximumLineCount: 2
         wrapMode: Text.WordWrap

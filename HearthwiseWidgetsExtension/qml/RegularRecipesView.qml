@@ -1,5 +1,5 @@
 import QtQuick
-import HearthwiseUI
+
 import HearthwiseWidgets
 
 // The large size: a row per recipe that opens it; elsewhere the app opens as it is.

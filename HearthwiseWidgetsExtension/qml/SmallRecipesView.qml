@@ -1,5 +1,5 @@
 import QtQuick
-import HearthwiseUI
+
 import HearthwiseWidgets
 
 // The small and medium sizes: the names alone; the whole widget opens the category.
@@ -18,8 +18,8 @@ WidgetFrame {
                 height: 24
                 verticalAlignment: Text.AlignVCenter
                 text: modelData.name
-                font: Theme.footnote
-                color: Theme.label
+                font: WidgetTheme.footnote
+                color: WidgetTheme.label
                 elide: Text.ElideRight
             }
         }

@@ -1,5 +1,5 @@
 import QtQuick
-import HearthwiseUI
+
 import HearthwiseWidgets
 
 // The common frame of the home-screen sizes: the category's name in the accent
@@ -26,8 +26,8 @@ Item {
         y: frame.padding
         width: frame.width - 2 * frame.padding
         text: frame.entry.headerText
-        font: Theme.headline
-        color: Theme.accent
+        font: WidgetTheme.headline
+        color: WidgetTheme.accent
         elide: Text.ElideRight
     }
     Rectangle {
@@ -36,7 +36,7 @@ Item {
         y: header.y + header.height + frame.spacing
         width: frame.width - frame.padding
         height: 1
-        color: Theme.separator
+        color: WidgetTheme.separator
     }
     Item {
         id: body
@@ -52,8 +52,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: frame.entry.emptyText
-            font: Theme.footnote
-            color: Theme.systemGray
+            font: WidgetTheme.footnote
+            color: WidgetTheme.systemGray
         }
         Loader {
             visible: frame.entry.recipes.length > 0

@@ -1,5 +1,5 @@
 import QtQuick
-import HearthwiseUI
+import HearthwiseWidgets
 
 // A recipe's picture at 4:3, filling its frame, with rounded corners.
 Rectangle {
@@ -7,10 +7,12 @@ Rectangle {
     property string source
     radius: 5
     clip: true
-    color: Theme.systemGray6
-    StretchedImage {
+    color: WidgetTheme.systemGray6
+    Image {
         anchors.fill: parent
         source: thumbnail.source
-        asynchronous: false
+        fillMode: Image.PreserveAspectCrop
+        clip: true
+        smooth: true
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import HearthwiseUI
+
 import HearthwiseWidgets
 
 // The extra large size: a grid of tiles, as many columns of at least 120 points as fit.

@@ -12,6 +12,7 @@
 #include "Coding/ReferenceDate.h"
 #include "Coding/UuidText.h"
 #include "Data/CoreData/CoreDataService.h"
+#include "Widgets/WidgetCenter.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -23,7 +24,6 @@
 
 #include <cstdio>
 
-Q_IMPORT_QML_PLUGIN(HearthwiseUIPlugin)
 Q_IMPORT_QML_PLUGIN(HearthwiseWidgetsPlugin)
 
 using namespace Widgets;
@@ -178,6 +178,24 @@ private slots:
         const QImage image(out);
         QFile::remove(out);
         QCOMPARE(image.size(), size);
+    }
+
+    // What the app reports as "widget_count" when it comes to the foreground.
+    void placedWidgetsAreCounted()
+    {
+        QVERIFY(WidgetInstanceStore::save({}));
+        QCOMPARE(WidgetCenter::currentConfigurationCount(), 0);
+        const WidgetInstance placed{UuidText::toText(QUuid::createUuid()), WidgetFamily::systemSmall, {}};
+        QVERIFY(WidgetInstanceStore::save({placed, placed}));
+        QCOMPARE(WidgetCenter::currentConfigurationCount(), 2);
+        QFile damaged(WidgetCenter::configurationsPath());
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("{\"widgets\": [trunc");
+        damaged.close();
+        QCOMPARE(WidgetCenter::currentConfigurationCount(), std::nullopt);
+        QVERIFY(WidgetInstanceStore::load().isEmpty());
+        QVERIFY(QFile::remove(WidgetCenter::configurationsPath()));
+        QCOMPARE(WidgetCenter::currentConfigurationCount(), 0);
     }
 
     void unknownFamilyIsRefused()

@@ -7,6 +7,7 @@
 #include "Settings/AppRemoteConfig.h"
 #include "Settings/AppSettings.h"
 #include "Settings/SettingsService.h"
+#include "Widgets/WidgetCenter.h"
 
 #include <QGuiApplication>
 
@@ -55,6 +56,8 @@ void HearthwiseApp::scenePhaseChanged(Qt::ApplicationState state)
         AnalyticsGateway::logEvent(QStringLiteral("app_did_become_active"));
         AttributionGateway().didBecomeActive();
         AppDelegate::toggleFakeSync();
+        if (const std::optional<int> widgets = WidgetCenter::currentConfigurationCount())
+            AnalyticsGateway::setUserProperties({{QStringLiteral("widget_count"), *widgets}});
         break;
     }
 }

@@ -1,5 +1,6 @@
 #include "CategoryChoice.h"
 
+#include "Localization/L10n.h"
 #include "Logging/ProgramLoggers.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,11 @@ QVariantList CategoryChoice::sections() const
             {QStringLiteral("categories"), categories}});
     }
     return sections;
+}
+
+QString CategoryChoice::title() const
+{
+    return L10n::Localizable::Widgets::RecipeCategory::title();
 }
 
 void CategoryChoice::showDialog()

@@ -22,6 +22,7 @@ class CategoryChoice : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
     explicit CategoryChoice(QQmlEngine &engine, QObject *parent = nullptr);
@@ -33,6 +34,7 @@ public:
 
     // Each: {"title": text or empty, "categories": [{"identifier", "name", "count"}]}.
     QVariantList sections() const;
+    QString title() const;
     Q_INVOKABLE void choose(const QString &identifier);
     Q_INVOKABLE void dismiss();
 

@@ -1,7 +1,7 @@
 #include "WidgetInstanceStore.h"
 
-#include "Foundation/AppGroup.h"
 #include "Logging/ProgramLoggers.h"
+#include "Widgets/WidgetCenter.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,14 +13,14 @@ namespace Widgets {
 
 namespace {
 
-// Far more than anyone places; a larger file is not ours to read into memory.
+// As WidgetCenter reads it: a larger file is not ours to read into memory.
 constexpr qint64 maximumFileSize = 1024 * 1024;
 
 } // namespace
 
 QString WidgetInstanceStore::path()
 {
-    return AppGroup::containerPath() + QStringLiteral("/Widgets/WidgetInstances.json");
+    return WidgetCenter::configurationsPath();
 }
 
 QList<WidgetInstance> WidgetInstanceStore::load()
