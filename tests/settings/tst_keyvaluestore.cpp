@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
@@ -31,6 +32,7 @@ private slots:
     void twoProcessesLoseNoKey();
     void perUserFilesStayOutOfTheGroupsParent_data();
     void perUserFilesStayOutOfTheGroupsParent();
+    void standardDefaultsAtTheOldPlaceAreKept();
 
 private:
     QString freshPath(const char *name) const { return QDir(m_dir.path()).filePath(QLatin1String(name)); }
@@ -308,6 +310,18 @@ void KeyValueStoreTest::perUserFilesStayOutOfTheGroupsParent()
              qPrintable(path));
     KeyValueFileStore(path).setBool(QStringLiteral("written"), true);
     QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void KeyValueStoreTest::standardDefaultsAtTheOldPlaceAreKept()
+{
+    const QString legacy = UserDefaults::legacyStandardFilePath();
+    // Nothing at the new place yet (an earlier case wrote there).
+    QFile::remove(UserDefaults::standardFilePath());
+    KeyValueFileStore(legacy).setBool(QStringLiteral("HearthwiseApp.isFirstStart"), false);
+
+    QCOMPARE(UserDefaults::standard().boolean(QStringLiteral("HearthwiseApp.isFirstStart")), std::optional<bool>(false));
+    QVERIFY(!QFileInfo::exists(legacy));
+    QVERIFY(QFileInfo::exists(UserDefaults::standardFilePath()));
 }
 
 QTEST_GUILESS_MAIN(KeyValueStoreTest)

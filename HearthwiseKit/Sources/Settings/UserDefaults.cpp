@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <atomic>
@@ -38,6 +40,26 @@ QString inConfigurationFolder(const QString &relative)
 
 std::atomic<UserDefaults *> sharedOverride{nullptr};
 
+QString programFileName()
+{
+    QString program = QCoreApplication::applicationName();
+    if (program.isEmpty())
+        program = QStringLiteral("hearthwise");
+    return safeFileName(program) + QStringLiteral(".json");
+}
+
+// Moves the old file to the new place once, so the settings a user had are kept.
+void adoptLegacyFile(const QString &legacy, const QString &current)
+{
+    const QFileInfo old(legacy);
+    if (QFileInfo::exists(current) || !old.isFile() || old.isSymLink())
+        return;
+    if (!QDir().mkpath(QFileInfo(current).absolutePath()) || !QFile::rename(legacy, current))
+        ProgramLoggers::kit().error(
+            QStringLiteral("Cannot move the standard defaults from %1 to %2").arg(legacy, current).toStdString(),
+            Scrivano::Category::general);
+}
+
 } // namespace
 
 UserDefaults::UserDefaults(const QString &suiteName, QObject *parent)
@@ -58,15 +80,21 @@ QString UserDefaults::filePathForSuite(const QString &suiteName)
 
 QString UserDefaults::standardFilePath()
 {
-    QString program = QCoreApplication::applicationName();
-    if (program.isEmpty())
-        program = QStringLiteral("hearthwise");
-    return inConfigurationFolder(QStringLiteral("Preferences/") + safeFileName(program) + QStringLiteral(".json"));
+    return inConfigurationFolder(QStringLiteral("Preferences/") + programFileName());
+}
+
+QString UserDefaults::legacyStandardFilePath()
+{
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                           + QStringLiteral("/Savoro/Preferences/") + programFileName());
 }
 
 UserDefaults &UserDefaults::standard()
 {
-    static UserDefaults *const standard = new UserDefaults(QString(), standardFilePath());
+    static UserDefaults *const standard = [] {
+        adoptLegacyFile(legacyStandardFilePath(), standardFilePath());
+        return new UserDefaults(QString(), standardFilePath());
+    }();
     return *standard;
 }
 

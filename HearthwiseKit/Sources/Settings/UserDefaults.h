@@ -18,7 +18,8 @@ public:
 
     QString suiteName() const { return m_suiteName; }
 
-    // The running program's standard defaults, made on first use.
+    // The running program's standard defaults, made on first use. A file left at the
+    // old place (legacyStandardFilePath) is taken over first when there is none yet.
     static UserDefaults &standard();
     // The app group's suite "group.dev.tolmerin.share", made once per process on first
     // use; `setShared` replaces it (the store passed must outlive its use).
@@ -27,6 +28,10 @@ public:
 
     static QString filePathForSuite(const QString &suiteName);
     static QString standardFilePath();
+    // Where earlier builds kept the standard defaults by default: beside the default
+    // app group, $XDG_DATA_HOME/Savoro/Preferences/<program name>.json. Never a folder
+    // derived from SAVORO_GROUP_DIR, which may be a shared one.
+    static QString legacyStandardFilePath();
 
 private:
     UserDefaults(const QString &suiteName, const QString &filePath);
