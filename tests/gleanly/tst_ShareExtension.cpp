@@ -43,6 +43,7 @@ private slots:
     void failureTable();
     void importWhileTheAppRuns();
     void killedAfterDone();
+    void cancelIsNotSaved();
 
 private:
     QString logText() const;
@@ -288,6 +289,31 @@ void tst_ShareExtension::killedAfterDone()
                          [&](const QList<Recipe> &list) { recipes = list; read = true; });
     QTRY_VERIFY(read);
     QVERIFY(std::any_of(recipes.cbegin(), recipes.cend(), [](const Recipe &r) { return r.name == u"Killed Soup"; }));
+}
+
+void tst_ShareExtension::cancelIsNotSaved()
+{
+    LocalHttpServer server([](const LocalHttpServer::Request &) { return LocalHttpServer::text(recipePage); });
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    auto context = ExtensionContextReader::fromTexts({server.url(QStringLiteral("/soup")).toString()});
+    QSignalSpy completed(context.get(), &ExtensionContext::requestCompleted);
+    ShareViewController controller(context.get(), &engine);
+    const qsizetype logBefore = logText().size();
+    controller.viewDidLoad();
+    QTRY_VERIFY(controller.editor());
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.editor()->isLoading(), 15000);
+    auto *cancel = controller.editorWindow()->findChild<QQuickItem *>(QStringLiteral("cancel"));
+    QVERIFY(cancel);
+    QVERIFY(QTest::qWaitForWindowExposed(controller.editorWindow()));
+    const QPointF centre = cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2));
+    QTest::mouseClick(controller.editorWindow(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTRY_COMPARE(completed.size(), 1);
+    // Nothing was saved, and the host hears so: no item comes back.
+    QCOMPARE(completed.constFirst().at(0).toInt(), 0);
+    QTRY_VERIFY(logText().mid(logBefore).contains(
+        QStringLiteral("Analytics event \"share_extension_close\" with parameters: [\"success\": \"false\"]")));
+    QVERIFY(logText().mid(logBefore).contains(QStringLiteral("Расширение закрывается")));
 }
 
 QTEST_MAIN(tst_ShareExtension)

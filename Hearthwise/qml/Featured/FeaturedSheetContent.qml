@@ -37,9 +37,11 @@ Loader {
     }
     Component {
         id: editor
-        FeaturedSheetPlaceholder {
+        RecipeEditorSheet {
             objectName: "recipeEditorSheet"
-            detail: content.controller.modalRecipeUrl
+            strategy: content.controller.modalRecipeUrl.length > 0 ? "url" : "new"
+            link: content.controller.modalRecipeUrl
+            addPoint: "featuredToolbarAddRecipe"
             onClosed: content.close()
         }
     }
