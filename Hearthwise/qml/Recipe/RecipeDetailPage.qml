@@ -474,10 +474,26 @@ Item {
         }
     }
 
-    // The recipe editor of the editing area, opened for this recipe once that area has landed.
+    // The recipe editor for this recipe, as a sheet over the page; the page follows the
+    // stored recipe, so a saved edit shows here by itself.
     QtObject {
         id: editor
-        readonly property bool available: false
-        function open() {}
+        readonly property bool available: page.recipeId.length > 0
+        function open() { editorSheet.isPresented = true }
+    }
+    FormSheet {
+        id: editorSheet
+        objectName: "recipeEditorFormSheet"
+        anchors.fill: parent
+        z: 10
+        onIsPresentedEdited: (value) => editorSheet.isPresented = value
+        sheet: Component {
+            RecipeEditorSheet {
+                strategy: "edit"
+                recipeId: page.recipeId
+                addPoint: "recipeView"
+                onClosed: editorSheet.isPresented = false
+            }
+        }
     }
 }
