@@ -23,6 +23,7 @@ Dialog {
     background: Rectangle { radius: 14; color: Theme.secondarySystemGroupedBackground }
 
     contentItem: ColumnLayout {
+        objectName: "featuredAlertContent"
         spacing: Theme.spacing
         Text {
             objectName: "alertTitle"

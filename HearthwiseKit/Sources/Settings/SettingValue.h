@@ -27,6 +27,17 @@ struct SettingValue<bool>
     }
 };
 
+template <>
+struct SettingValue<QString>
+{
+    static std::optional<QString> read(const QJsonValue &json)
+    {
+        if (json.isString())
+            return json.toString();
+        return std::nullopt;
+    }
+};
+
 // A map from a language code to its feed addresses; only http and https addresses
 // are taken, and a value of any other shape is not readable.
 template <>

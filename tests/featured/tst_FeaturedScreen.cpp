@@ -1,0 +1,277 @@
+// The home screen offscreen over a real store: the collection or the empty state,
+// the edit mode with its switch, moving and deleting, the add menu, each sheet of
+// the navigation model and the launch sheets, found by their objectNames.
+
+#include "FeaturedFixture.h"
+#include "../ui/QmlScene.h"
+
+#include "App/AppScene.h"
+#include "App/SplashGate.h"
+#include "Coding/UuidText.h"
+#include "Dependencies/DependencyStorage.h"
+#include "Dependencies/MainDependenciesResolver.h"
+#include "Environment/AppEnvironment.h"
+#include "Navigation/NavigationModel.h"
+#include "Navigation/RootNavigation.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
+
+using namespace StoreFixture;
+
+class tst_FeaturedScreen : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FeaturedFixture> m_fixture;
+    std::unique_ptr<NavigationModel> m_navigation;
+    std::unique_ptr<SplashGate> m_gate;
+    std::unique_ptr<RootNavigation> m_root;
+    std::unique_ptr<AppScene> m_scene;
+    std::unique_ptr<QmlScene> m_qml;
+    QList<RecipeCategory> m_categories;
+
+    // The stored collection: three categories (the second hidden, the third empty)
+    // and, unless `empty`, four recipes filed in the first.
+    bool prepare(bool withRecipes)
+    {
+        m_fixture = std::make_unique<FeaturedFixture>();
+        if (!m_fixture->isReady())
+            return false;
+        m_fixture->appSettings->setHideEmptyCategories(false);
+        m_categories = {category(QStringLiteral("Soups")), category(QStringLiteral("Secret")),
+                        category(QStringLiteral("Bare"))};
+        m_categories[1].isHidden = true;
+        QList<Recipe> recipes;
+        for (int day = 0; withRecipes && day < 4; ++day) {
+            recipes << recipe(QStringLiteral("Recipe %1").arg(day), day);
+            recipes.last().categoryList = {m_categories.first(), m_categories[1]};
+        }
+        if (!write(*m_fixture->store, [&](SqliteDatabase &db) { return insert(db, m_categories, recipes); }))
+            return false;
+        auto storage = std::make_shared<DependencyStorage>();
+        storage->store(m_fixture->store);
+        storage->store(m_fixture->appSettings);
+        storage->store(m_fixture->categories);
+        storage->store(m_fixture->settingsService);
+        MainDependenciesResolver::instance().setResolver(storage);
+        m_navigation = std::make_unique<NavigationModel>();
+        m_gate = std::make_unique<SplashGate>();
+        m_root = std::make_unique<RootNavigation>(RootNavigation::Idiom::phone);
+        m_scene = std::make_unique<AppScene>(m_gate.get(), m_navigation.get(), m_root.get(), true);
+        AppScene::setInstance(m_scene.get());
+        m_qml = std::make_unique<QmlScene>();
+        if (!m_qml->load("import QtQuick\nimport Hearthwise\n"
+                         "FeaturedPage { width: 420; height: 860; title: \"Savoro\" }"))
+            return false;
+        // Taps land where the rows are once the collection has been laid out.
+        const QString settled = withRecipes ? UuidText::toText(m_categories.first().id) : QStringLiteral("noRecipesHint");
+        return QTest::qWaitFor([&] { return shown(settled) != nullptr; }, 5000);
+    }
+
+    // Searched in the visual tree from the window's root, so that rows a repeater
+    // made and the content of open popups are found too.
+    static QQuickItem *find(QQuickItem *under, const QString &name)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem *item(const QString &name) const
+    {
+        QQuickItem *top = m_qml->window()->contentItem();
+        while (top->parentItem())
+            top = top->parentItem();
+        return find(top, name);
+    }
+    QQuickItem *shown(const QString &name) const
+    {
+        QQuickItem *found = item(name);
+        return found && found->isVisible() ? found : nullptr;
+    }
+    bool click(const QString &name)
+    {
+        QQuickItem *target = nullptr;
+        if (!QTest::qWaitFor([&] { return (target = shown(name)) != nullptr; }, 3000))
+            return false;
+        // Where the item stands once the layout has stopped moving it.
+        QPointF last(-1, -1);
+        QTest::qWaitFor([&] {
+            const QPointF now = target->mapToScene(QPointF(0, 0));
+            const bool settled = now == last;
+            last = now;
+            return settled;
+        }, 1000);
+        m_qml->click(target);
+        return true;
+    }
+    QString id(int i) const { return UuidText::toText(m_categories.at(i).id); }
+    QStringList storedNames() const
+    {
+        auto read = await<QList<RecipeCategory>>([&](auto done) { m_fixture->store->loadAllCategoryList(done); });
+        QStringList names;
+        for (const RecipeCategory &category : read.value_or(QList<RecipeCategory>()))
+            if (!category.isStatic())
+                names << category.name;
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        AppEnvironment::needShowWelcome().setValue(false);
+        AppEnvironment::needShowWhatsNewInCurrentVersion().setValue(false);
+    }
+    void cleanup()
+    {
+        m_qml.reset();
+        m_scene.reset();
+    }
+
+    void emptyStateWithoutRecipes()
+    {
+        QVERIFY2(prepare(false), qPrintable(m_qml ? m_qml->errors() : QString()));
+        QTRY_VERIFY(shown("featuredEmptyState"));
+        QVERIFY(shown("noRecipesHint"));
+        QVERIFY(!shown("featuredCollection"));
+        QVERIFY(!shown("editCategoriesButton"));
+    }
+
+    void collectionShowsVisibleCategoriesAndTiles()
+    {
+        QVERIFY(prepare(true));
+        QTRY_VERIFY(shown("featuredCollection"));
+        QTRY_VERIFY(shown(id(0)));
+        QVERIFY(shown(id(2)));
+        QVERIFY(!item(id(1)));
+        QVERIFY(shown("newRecipesGrid"));
+        QTRY_VERIFY(shown("expandButton")); // four recipes: "See all" is offered
+    }
+
+    void editModeShowsEverythingAndHidesEmpty()
+    {
+        QVERIFY(prepare(true));
+        QVERIFY(click("editCategoriesButton"));
+        QTRY_VERIFY(shown(id(1)));
+        QVERIFY(shown("hideEmptyCategories"));
+        QVERIFY(shown("addCategoryButton"));
+        QVERIFY(shown("editCategory-" + id(0)));
+
+        QVERIFY(click("hideEmptyCategories"));
+        QTRY_VERIFY(m_fixture->appSettings->hideEmptyCategories());
+        QVERIFY(shown(id(2))); // edit mode still lists it
+        QVERIFY(click("editCategoriesButton"));
+        QTRY_VERIFY(!item(id(2)));
+        QVERIFY(!item(id(1)));
+        QVERIFY(shown(id(0)));
+        QVERIFY(!shown("hideEmptyCategories"));
+    }
+
+    void dragMovesACategory()
+    {
+        QVERIFY(prepare(true));
+        QVERIFY(click("editCategoriesButton"));
+        QQuickItem *handle = nullptr;
+        QTRY_VERIFY((handle = shown("moveCategory-" + id(0))) != nullptr);
+        const QPoint start = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+        QTest::mousePress(m_qml->window(), Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 12; ++step)
+            QTest::mouseMove(m_qml->window(), start + QPoint(0, step * 10));
+        QTest::mouseRelease(m_qml->window(), Qt::LeftButton, {}, start + QPoint(0, 120));
+        QTRY_COMPARE(storedNames(), (QStringList{"Secret", "Bare", "Soups"}));
+    }
+
+    void deleteAsksFirst()
+    {
+        QVERIFY(prepare(true));
+        QVERIFY(click("editCategoriesButton"));
+        QVERIFY(click("deleteCategory-" + id(2)));
+        QTRY_VERIFY(shown("featuredAlertContent"));
+        // The alert's two buttons side by side once its layout has run.
+        QTRY_VERIFY(item("alertCancel")->x() != item("alertDelete")->x());
+        QVERIFY(click("alertCancel"));
+        QTRY_VERIFY(!shown("featuredAlertContent"));
+        QCOMPARE(storedNames(), (QStringList{"Soups", "Secret", "Bare"}));
+
+        QVERIFY(click("deleteCategory-" + id(2)));
+        QTRY_VERIFY(shown("featuredAlertContent"));
+        QTRY_VERIFY(item("alertCancel")->x() != item("alertDelete")->x());
+        QVERIFY(click("alertDelete"));
+        QTRY_COMPARE(storedNames(), (QStringList{"Soups", "Secret"}));
+        QTRY_VERIFY(!item(id(2)));
+    }
+
+    void sheets_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("modal");
+        QTest::addColumn<QString>("sheet");
+
+        QTest::newRow("profile") << QStringList{"profileButton"} << "profile" << "profileSheet";
+        QTest::newRow("add by hand") << QStringList{"addRecipe", "addRecipeManual"} << "addRecipe" << "recipeEditorSheet";
+        QTest::newRow("add from a link") << QStringList{"addRecipe", "addRecipeUrl"} << "addRecipe" << "recipeEditorSheet";
+        QTest::newRow("new category") << QStringList{"editCategoriesButton", "addCategoryButton"} << "editCategory"
+                                      << "categoryEditorSheet";
+    }
+
+    void sheets()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, modal);
+        QFETCH(QString, sheet);
+        QVERIFY(prepare(true));
+        QGuiApplication::clipboard()->setText(QStringLiteral("  https://cook.example/soup\n"));
+        AppEnvironment::needShowWhatsNewInCurrentVersion().setValue(true);
+        for (const QString &name : clicks)
+            QVERIFY2(click(name), qPrintable(name));
+        QTRY_COMPARE(m_navigation->featuredModalName(), modal);
+        QTRY_VERIFY(shown(sheet));
+        if (QTest::currentDataTag() == QByteArray("add from a link")) {
+            const auto *url = std::get_if<AddRecipeStrategy::Url>(&m_navigation->featuredModal()->strategy.value);
+            QVERIFY(url);
+            QCOMPARE(url->url, QUrl(QStringLiteral("https://cook.example/soup")));
+        }
+        // Closing any sheet spends the launch flags.
+        m_navigation->clearFeaturedModal();
+        QTRY_VERIFY(!item(sheet));
+        QCOMPARE(AppEnvironment::needShowWhatsNewInCurrentVersion().value(), std::optional<bool>(false));
+    }
+
+    void unusableClipboardAlerts()
+    {
+        QVERIFY(prepare(true));
+        QGuiApplication::clipboard()->setText(QStringLiteral("javascript:alert(1)"));
+        QVERIFY(click("addRecipe"));
+        QVERIFY(click("addRecipeUrl"));
+        QTRY_VERIFY(shown("featuredAlertContent"));
+        QVERIFY(!m_navigation->featuredModal());
+        QVERIFY(click("alertOk"));
+        QTRY_VERIFY(!shown("featuredAlertContent"));
+    }
+
+    void welcomeOnFirstStart()
+    {
+        AppEnvironment::needShowWelcome().setValue(true);
+        AppEnvironment::needShowWhatsNewInCurrentVersion().setValue(true);
+        QVERIFY(prepare(false));
+        QTRY_VERIFY(shown("whatsNewSheet"));
+        QVERIFY(shown("greetingCard"));
+        QVERIFY(m_navigation->featuredModal()->whatsNewVersion == std::nullopt);
+        QVERIFY(click("continueButton"));
+        QTRY_VERIFY(!item("whatsNewSheet"));
+        QCOMPARE(AppEnvironment::needShowWelcome().value(), std::optional<bool>(false));
+        QCOMPARE(AppEnvironment::needShowWhatsNewInCurrentVersion().value(), std::optional<bool>(false));
+    }
+};
+
+QTEST_MAIN(tst_FeaturedScreen)
+#include "tst_FeaturedScreen.moc"
