@@ -105,7 +105,7 @@ class tst_FeaturedScreen : public QObject
             return false;
         // Where the item stands once the layout has stopped moving it.
         QPointF last(-1, -1);
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             const QPointF now = target->mapToScene(QPointF(0, 0));
             const bool settled = now == last;
             last = now;
