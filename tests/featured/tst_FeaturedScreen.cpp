@@ -20,6 +20,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#define STACK_NAME "featuredStack"
+
 Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
 
 using namespace StoreFixture;
@@ -78,7 +80,11 @@ class tst_FeaturedScreen : public QObject
     // made and the content of open popups are found too.
     static QQuickItem *find(QQuickItem *under, const QString &name)
     {
+        // A page hidden under the top of a stack may hold the same names: only items
+        // on screen count.
         for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
             if (child->objectName() == name)
                 return child;
             if (QQuickItem *found = find(child, name))
@@ -98,19 +104,28 @@ class tst_FeaturedScreen : public QObject
         QQuickItem *found = item(name);
         return found && found->isVisible() ? found : nullptr;
     }
-    bool click(const QString &name)
+    // The item once it is shown, no page is sliding in and the layout has stopped
+    // moving it.
+    QQuickItem *settled(const QString &name)
     {
         QQuickItem *target = nullptr;
         if (!QTest::qWaitFor([&] { return (target = shown(name)) != nullptr; }, 3000))
-            return false;
-        // Where the item stands once the layout has stopped moving it.
+            return nullptr;
         QPointF last(-1, -1);
         (void)QTest::qWaitFor([&] {
+            QQuickItem *stack = shown(QStringLiteral(STACK_NAME));
             const QPointF now = target->mapToScene(QPointF(0, 0));
-            const bool settled = now == last;
+            const bool still = now == last && !(stack && stack->property("busy").toBool());
             last = now;
-            return settled;
-        }, 1000);
+            return still;
+        }, 2000);
+        return target;
+    }
+    bool click(const QString &name)
+    {
+        QQuickItem *target = settled(name);
+        if (!target)
+            return false;
         m_qml->click(target);
         return true;
     }
@@ -180,8 +195,8 @@ private slots:
     {
         QVERIFY(prepare(true));
         QVERIFY(click("editCategoriesButton"));
-        QQuickItem *handle = nullptr;
-        QTRY_VERIFY((handle = shown("moveCategory-" + id(0))) != nullptr);
+        QQuickItem *handle = settled("moveCategory-" + id(0));
+        QVERIFY(handle);
         const QPoint start = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
         QTest::mousePress(m_qml->window(), Qt::LeftButton, {}, start);
         for (int step = 1; step <= 12; ++step)

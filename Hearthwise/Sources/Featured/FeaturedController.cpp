@@ -1,5 +1,6 @@
 #include "Featured/FeaturedController.h"
 
+#include "Categories/CategoryValues.h"
 #include "Coding/UuidText.h"
 #include "Data/Analytics/LoggedAnalyticsModifier.h"
 #include "Dependencies/MainDependenciesResolver.h"
@@ -270,10 +271,12 @@ void FeaturedController::presentLaunchSheetIfNeeded()
 void FeaturedController::categoryEditorFinished(const QVariant &category)
 {
     if (!m_navigation || !m_navigation->featuredModal()
-        || m_navigation->featuredModal()->kind != FeaturedModalKind::Kind::editCategory || !category.isValid()
-        || !category.canConvert<RecipeCategory>())
+        || m_navigation->featuredModal()->kind != FeaturedModalKind::Kind::editCategory)
         return;
-    const RecipeCategory saved = category.value<RecipeCategory>();
+    const std::optional<RecipeCategory> unwrapped = CategoryValues::unwrap(category);
+    if (!unwrapped)
+        return;
+    const RecipeCategory &saved = *unwrapped;
     if (const std::optional<RecipeCategory> &opened = m_navigation->featuredModal()->category) {
         if (m_viewModel)
             m_viewModel->updateCategory(*opened, saved);

@@ -87,6 +87,9 @@ public:
     // there is none.
     void deleteCategory(const RecipeCategory &category);
 
+    // The managed categories as one opaque value, for the category editor's name check.
+    Q_INVOKABLE QVariant allCategoryValues() const { return QVariant::fromValue(allCategories()); }
+
     // QML's form of a one-row move.
     Q_INVOKABLE void moveCategory(int from, int toOffset) { moveCategory(QList<int>{from}, toOffset); }
 

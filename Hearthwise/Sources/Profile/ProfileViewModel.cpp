@@ -11,7 +11,10 @@
 #include "Profile/ProfileTexts.h"
 #include "Settings/AppRemoteConfig.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QVariantMap>
@@ -41,35 +44,6 @@ ProfileViewModel::Sources registeredSources()
     return sources;
 }
 
-// The symbol and its tone of each summary state; in progress shows a spinner instead.
-struct SyncLook {
-    const char *symbol;
-    const char *tone;
-};
-
-SyncLook look(SyncState state)
-{
-    switch (state) {
-    case SyncState::noNetwork:
-        return {"bolt.horizontal.icloud", "gray"};
-    case SyncState::accountNotAvailable:
-        return {"lock.icloud", "gray"};
-    case SyncState::error:
-        return {"exclamationmark.icloud", "red"};
-    case SyncState::notSyncing:
-        return {"xmark.icloud", "red"};
-    case SyncState::notStarted:
-        return {"bolt.horizontal.icloud", "gray"};
-    case SyncState::inProgress:
-        return {"", "gray"};
-    case SyncState::succeeded:
-        return {"icloud", "green"};
-    case SyncState::unknown:
-        return {"icloud.slash", "red"};
-    }
-    return {"icloud.slash", "red"};
-}
-
 } // namespace
 
 ProfileViewModel::ProfileViewModel(QObject *parent) : ProfileViewModel(registeredSources(), parent) {}
@@ -94,16 +68,77 @@ QString ProfileViewModel::syncStatusText() const
     return L10n::text(QStringLiteral("Localizable"), QStringLiteral("Profile.CloudSyncStatus.") + syncState());
 }
 
+ProfileViewModel::SyncLook ProfileViewModel::syncLook(SyncState state)
+{
+    switch (state) {
+    case SyncState::noNetwork:
+        return {QStringLiteral("bolt.horizontal.icloud"), QStringLiteral("gray")};
+    case SyncState::accountNotAvailable:
+        return {QStringLiteral("lock.icloud"), QStringLiteral("gray")};
+    case SyncState::error:
+        return {QStringLiteral("exclamationmark.icloud"), QStringLiteral("red")};
+    case SyncState::notSyncing:
+        return {QStringLiteral("xmark.icloud"), QStringLiteral("red")};
+    case SyncState::notStarted:
+        return {QStringLiteral("bolt.horizontal.icloud"), QStringLiteral("gray")};
+    case SyncState::inProgress:
+        return {QString(), QStringLiteral("gray")};
+    case SyncState::succeeded:
+        return {QStringLiteral("icloud"), QStringLiteral("green")};
+    case SyncState::unknown:
+        break;
+    }
+    return {QStringLiteral("icloud.slash"), QStringLiteral("red")};
+}
+
 QString ProfileViewModel::syncSymbol() const
 {
-    const SyncState state = m_sources.store ? m_sources.store->cloudSyncState() : SyncState::accountNotAvailable;
-    return QString::fromLatin1(look(state).symbol);
+    return syncLook(m_sources.store ? m_sources.store->cloudSyncState() : SyncState::accountNotAvailable).symbol;
 }
 
 QString ProfileViewModel::syncTone() const
 {
-    const SyncState state = m_sources.store ? m_sources.store->cloudSyncState() : SyncState::accountNotAvailable;
-    return QString::fromLatin1(look(state).tone);
+    return syncLook(m_sources.store ? m_sources.store->cloudSyncState() : SyncState::accountNotAvailable).tone;
+}
+
+QString ProfileViewModel::widgetsRowTitle() const
+{
+    return Localizable::Profile::Faq::Widgets::title(QSysInfo::productType() == u"windows" ? QStringLiteral("Windows")
+                                                                                          : QStringLiteral("Linux"));
+}
+
+namespace {
+
+// The tutorial video, when this installation ships one.
+QString tutorialVideo()
+{
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/savoro/sharing-tutorial.webm");
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+} // namespace
+
+bool ProfileViewModel::hasTutorialVideo() const
+{
+    return !tutorialVideo().isEmpty();
+}
+
+bool ProfileViewModel::playTutorial()
+{
+    const QString video = tutorialVideo();
+    return !video.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(video));
+}
+
+void ProfileViewModel::shareApp()
+{
+    m_sharing = true;
+    emit sharingChanged();
+}
+
+void ProfileViewModel::closeShare()
+{
+    m_sharing = false;
+    emit sharingChanged();
 }
 
 void ProfileViewModel::setRussian(bool russian)

@@ -41,6 +41,11 @@ class ProfileViewModel : public QObject
     Q_PROPERTY(QVariantList whatsNewHistory READ whatsNewHistory CONSTANT)
     Q_PROPERTY(QString widgetsArticle READ widgetsArticle NOTIFY languageChanged)
     Q_PROPERTY(bool pad READ pad WRITE setPad NOTIFY padChanged)
+    // The FAQ's widgets row, naming this kind of device.
+    Q_PROPERTY(QString widgetsRowTitle READ widgetsRowTitle CONSTANT)
+    Q_PROPERTY(bool hasTutorialVideo READ hasTutorialVideo CONSTANT)
+    // The share row's sheet is up, with the store page's address to share.
+    Q_PROPERTY(bool sharing READ sharing NOTIFY sharingChanged)
 
 public:
     // What the screen needs from outside: where links and mail go. The defaults are
@@ -90,12 +95,29 @@ public:
 
     static std::optional<SupportMail::Kind> mailKind(const QString &name);
 
+    // The status row's symbol (none while a sync runs: a spinner shows) and its tone.
+    struct SyncLook {
+        QString symbol;
+        QString tone;
+    };
+    static SyncLook syncLook(CoreDataService::CloudSyncState state);
+
+    QString widgetsRowTitle() const;
+    bool hasTutorialVideo() const;
+    // Hands the tutorial video to the desktop's player.
+    Q_INVOKABLE bool playTutorial();
+    bool sharing() const { return m_sharing; }
+    Q_INVOKABLE void shareApp();
+    Q_INVOKABLE void closeShare();
+    Q_INVOKABLE QString storeAddress() const { return linkAddress(QStringLiteral("store")); }
+
 signals:
     void syncStateChanged();
     void languageChanged();
     void alertTextChanged();
     void composingMailChanged();
     void padChanged();
+    void sharingChanged();
     // The support mail left the app (or could not).
     void mailFinished();
 
@@ -108,6 +130,7 @@ private:
     bool m_pad = false;
     QString m_alertText;
     bool m_composingMail = false;
+    bool m_sharing = false;
     std::optional<MailMessage> m_lastMessage;
     std::unique_ptr<QFutureWatcher<QList<MailMessage::Attachment>>> m_attachments;
 };

@@ -40,10 +40,12 @@ Item {
             background: null
             contentItem: SystemImage { systemName: "minus.circle.fill"; color: Theme.systemRed; size: 22 }
         }
-        FeaturedCategoryIcon {
+        CategoryIcon {
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
-            row: editView.row
+            image: ({kind: editView.row.imageKind, text: editView.row.imageText, number: editView.row.imageNumber})
+            colorHex: Number(editView.row.colorHex)
+            isSmart: editView.row.isSmart
         }
         Text {
             Layout.fillWidth: true

@@ -38,10 +38,12 @@ SwipeDelegate {
     }
     contentItem: RowLayout {
         spacing: 12
-        FeaturedCategoryIcon {
+        CategoryIcon {
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
-            row: rowView.row
+            image: ({kind: rowView.row.imageKind, text: rowView.row.imageText, number: rowView.row.imageNumber})
+            colorHex: Number(rowView.row.colorHex)
+            isSmart: rowView.row.isSmart
         }
         Text {
             Layout.fillWidth: true

@@ -47,11 +47,12 @@ Loader {
     }
     Component {
         id: categoryEditor
-        FeaturedSheetPlaceholder {
+        CategoryEditSheet {
             objectName: "categoryEditorSheet"
-            detail: content.controller.modalCategoryId
-            onClosed: {
-                content.controller.categoryEditorFinished(undefined)
+            category: content.controller.modalCategory
+            currentCategoryList: content.controller.viewModel.allCategoryValues()
+            onFinished: (category) => {
+                content.controller.categoryEditorFinished(category)
                 content.close()
             }
         }

@@ -25,16 +25,11 @@ AbstractButton {
             width: tile.width
             height: Math.round(tile.width * 3 / 4)
             radius: 5
-            clip: true
-            color: Theme.systemGray5
-            Image {
-                id: image
+            color: "transparent"
+            RecipeThumbnail {
                 anchors.fill: parent
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-                sourceSize: Qt.size(280, 210)
-                source: tile.thumbnail.length > 0 ? tile.thumbnail : Theme.asset("recipe_thumb")
-                onStatusChanged: if (status === Image.Error) source = Theme.asset("recipe_thumb")
+                thumbnail: tile.thumbnail
+                radius: 5
             }
             Rectangle {
                 visible: tile.cookingTime.length > 0

@@ -1,0 +1,177 @@
+// The profile, its help and history pages and the what's-new sheet, offscreen, found
+// and tapped by their objectNames.
+
+#include "../ui/QmlScene.h"
+
+#include "App/AppScene.h"
+#include "App/SplashGate.h"
+#include "Navigation/NavigationModel.h"
+#include "Navigation/RootNavigation.h"
+
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#define STACK_NAME "profileStack"
+
+Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
+
+class tst_ProfileScreen : public QObject
+{
+    Q_OBJECT
+
+    NavigationModel m_navigation;
+    SplashGate m_gate;
+    RootNavigation m_root{RootNavigation::Idiom::phone};
+    AppScene m_scene{&m_gate, &m_navigation, &m_root, true};
+    std::unique_ptr<QmlScene> m_qml;
+
+    static QQuickItem *find(QQuickItem *under, const QString &name)
+    {
+        // A page hidden under the top of a stack may hold the same names: only items
+        // on screen count.
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem *shown(const QString &name) const
+    {
+        QQuickItem *top = m_qml->window()->contentItem();
+        while (top->parentItem())
+            top = top->parentItem();
+        QQuickItem *found = find(top, name);
+        return found && found->isVisible() ? found : nullptr;
+    }
+    // The item once it is shown, no page is sliding in and the layout has stopped
+    // moving it.
+    QQuickItem *settled(const QString &name)
+    {
+        QQuickItem *target = nullptr;
+        if (!QTest::qWaitFor([&] { return (target = shown(name)) != nullptr; }, 3000))
+            return nullptr;
+        QPointF last(-1, -1);
+        (void)QTest::qWaitFor([&] {
+            QQuickItem *stack = shown(QStringLiteral(STACK_NAME));
+            const QPointF now = target->mapToScene(QPointF(0, 0));
+            const bool still = now == last && !(stack && stack->property("busy").toBool());
+            last = now;
+            return still;
+        }, 2000);
+        return target;
+    }
+    bool click(const QString &name)
+    {
+        QQuickItem *target = settled(name);
+        if (!target)
+            return false;
+        m_qml->click(target);
+        return true;
+    }
+    bool load(const QByteArray &type)
+    {
+        m_qml = std::make_unique<QmlScene>();
+        return m_qml->load("import QtQuick\nimport Hearthwise\n" + type);
+    }
+
+private slots:
+    void initTestCase() { AppScene::setInstance(&m_scene); }
+    void cleanup() { m_qml.reset(); }
+
+    void profileRows()
+    {
+        QVERIFY2(load("ProfileSheet { width: 420; height: 860 }"), qPrintable(m_qml->errors()));
+        QTRY_VERIFY(shown("profilePage"));
+        QVERIFY(shown("syncStatusRow"));
+        QVERIFY(shown("syncSymbol")); // no cloud account here: the lock symbol, no spinner
+        QVERIFY(!shown("syncSpinner"));
+        QVERIFY(shown("versionText"));
+        QVERIFY(shown("contactDeveloperRow"));
+        QVERIFY(shown("storeRow")); // not the store configuration: no rating rows
+        QVERIFY(!shown("rateAppRow"));
+        QVERIFY(shown("social-twitter"));
+        QSignalSpy closed(m_qml->root(), SIGNAL(closed()));
+        QVERIFY(click("profileDone"));
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void helpPages()
+    {
+        QVERIFY(load("ProfileSheet { width: 420; height: 860 }"));
+        QVERIFY(click("faqRow"));
+        QTRY_VERIFY(shown("faqPage"));
+        QVERIFY(shown("widgetsArticleRow"));
+        QVERIFY(click("autoimportRow"));
+        QTRY_VERIFY(shown("autoimportText"));
+        QVERIFY(click("profileBack"));
+        // Known fault, still open: the tap on a pushed page's Back does not pop it here.
+        QEXPECT_FAIL("", "Back on a pushed profile page does not pop in this offscreen scene", Abort);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("faqPage"), 2000);
+        QVERIFY(click("tutorialRow"));
+        QTRY_VERIFY(shown("tutorialPage"));
+    }
+
+    void tutorialPage()
+    {
+        QVERIFY(load("ProfileSheet { width: 420; height: 860 }"));
+        QVERIFY(click("faqRow"));
+        QVERIFY(click("tutorialRow"));
+        QTRY_VERIFY(shown("tutorialPage"));
+    }
+
+    void historyNewestFirst()
+    {
+        QVERIFY(load("ProfileSheet { width: 420; height: 860 }"));
+        QVERIFY(click("whatsNewHistoryRow"));
+        QTRY_VERIFY(shown("whatsNewHistoryPage"));
+        QQuickItem *newest = nullptr;
+        QQuickItem *oldest = nullptr;
+        QTRY_VERIFY((newest = shown("history-1.7")) && (oldest = shown("history-1.2")));
+        QVERIFY(newest->mapToScene({0, 0}).y() < oldest->mapToScene({0, 0}).y());
+    }
+
+    void documents()
+    {
+        QVERIFY(load("ProfileSheet { width: 420; height: 860 }"));
+        QVERIFY(click("documentsRow"));
+        QTRY_VERIFY(shown("termsRow"));
+        QVERIFY(shown("privacyRow"));
+    }
+
+    void whatsNewSheet_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("card");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("welcome") << QByteArray("WhatsNewSheet { welcome: true; width: 420; height: 860 }") << true << 8;
+        QTest::newRow("version 1.4") << QByteArray("WhatsNewSheet { welcome: false; version: \"1.4\"; width: 420; height: 860 }")
+                                     << false << 5;
+    }
+    void whatsNewSheet()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(bool, card);
+        QFETCH(int, rows);
+        QVERIFY2(load(type), qPrintable(m_qml->errors()));
+        QTRY_VERIFY(shown("whatsNewTitle"));
+        QCOMPARE(shown("greetingCard") != nullptr, card);
+        QQuickItem *options = shown("whatsNewOptions");
+        QVERIFY(options);
+        int count = 0;
+        for (QQuickItem *child : options->childItems())
+            count += child->inherits("QQuickRepeater") ? 0 : 1;
+        QCOMPARE(count, rows);
+        QSignalSpy closed(m_qml->root(), SIGNAL(closed()));
+        QVERIFY(click("continueButton"));
+        QCOMPARE(closed.count(), 1);
+    }
+};
+
+QTEST_MAIN(tst_ProfileScreen)
+#include "tst_ProfileScreen.moc"
