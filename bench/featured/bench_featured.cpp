@@ -3,7 +3,7 @@
 // SQL count of the filings over the same store, both timed in this run.
 
 #include "../common/BenchAppGroup.h"
-#include "../common/BenchStore.h"
+#include "../common/BenchRuns.h"
 #include "../store/StoreGenerator.h"
 
 #include "Data/CoreData/CategoryEntityReader.h"
@@ -19,6 +19,9 @@
 #include <cstdio>
 
 namespace {
+
+using BenchRuns::openStore;
+using BenchRuns::waitUntil;
 
 
 // The app's category provider's request: every stored category by its position.
