@@ -130,6 +130,5 @@ int main(int argc, char *argv[])
         QCoreApplication::quit();
     });
     app.exec();
-    MainDependenciesResolver::instance().setResolver(nullptr);
     return status;
 }

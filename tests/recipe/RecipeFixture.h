@@ -8,6 +8,8 @@
 
 #include "Recipe/IdleTimer.h"
 
+#include "Data/CoreData/ListProvider.h"
+
 #include "Dependencies/DependencyStorage.h"
 #include "Dependencies/MainDependenciesResolver.h"
 #include "Foundation/Bundle.h"
@@ -67,6 +69,9 @@ struct RecipeFixture
         storage->store(notifications);
         storage->store(idleTimer);
         storage->store(share);
+        // The recipe editor, opened from the detail screen, offers the stored categories.
+        storage->store(std::make_shared<ListProvider<RecipeCategory>>(
+            store.get(), QList<SortDescriptor>{SortDescriptor{QStringLiteral("index"), true}}, std::nullopt));
         MainDependenciesResolver::instance().setResolver(storage);
         return true;
     }

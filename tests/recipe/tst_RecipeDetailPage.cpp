@@ -197,6 +197,21 @@ private slots:
         QVERIFY(!fixture.store->loadRecipe(soup, RecipeLoadStrategy::full));
     }
 
+    void editOpensTheEditorOnThisRecipe()
+    {
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup, 420, 1400));
+        qml.click(item(qml, QStringLiteral("moreMenuButton")));
+        QQuickItem *edit = nullptr;
+        QTRY_VERIFY((edit = item(qml, QStringLiteral("moreMenuEdit"))) && edit->isVisible());
+        qml.click(edit);
+        QQuickItem *name = nullptr;
+        QTRY_VERIFY((name = item(qml, QStringLiteral("name"))) && name->isVisible());
+        QTRY_COMPARE(name->property("text").toString(), soup.name);
+    }
+
     void aLinkedStepIsShownOnceAndALaterRecipeStartsAtTheTop()
     {
         Recipe longSoup = RecipeFixture::soup();

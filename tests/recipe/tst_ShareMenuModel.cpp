@@ -65,6 +65,7 @@ private slots:
         if (state != u"bare") {
             menu.setProperty("hasUrl", true);
             menu.setProperty("canShareOriginalLink", true);
+            menu.setProperty("shareSheetAvailable", true);
             menu.setProperty("shareLinksEnabled", true);
             menu.setProperty("allowedFormats", QStringList{QStringLiteral("pdf"), QStringLiteral("markdown")});
             menu.setProperty("canStopSharing", true);
@@ -76,6 +77,14 @@ private slots:
         QCOMPARE(menu.disabled(), disabled);
         QCOMPARE(menu.showsSpinner(), spinner);
         QCOMPARE(shape(menu), sections);
+    }
+
+    void withoutAShareSheetTheSourceLinkCanOnlyBeOpened()
+    {
+        ShareMenuModel menu;
+        menu.setProperty("hasUrl", true);
+        menu.setProperty("canShareOriginalLink", true);
+        QCOMPARE(shape(menu), QStringList{QStringLiteral("sourceLink: openInBrowser shareOriginalLink-")});
     }
 };
 

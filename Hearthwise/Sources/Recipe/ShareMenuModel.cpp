@@ -76,7 +76,7 @@ QVariantList ShareMenuModel::sections() const
                                 {entry(QStringLiteral("openInBrowser"), text("Recipe.OpenInBrowser"),
                                        QStringLiteral("safari"), true),
                                  entry(QStringLiteral("shareOriginalLink"), text("Recipe.Share"),
-                                       QStringLiteral("square.and.arrow.up"), true)}));
+                                       QStringLiteral("square.and.arrow.up"), m_shareSheetAvailable)}));
     }
     if (m_shareLinksEnabled) {
         QVariantList entries;

@@ -17,6 +17,8 @@ class ShareMenuModel : public QObject
 
     Q_PROPERTY(bool hasUrl MEMBER m_hasUrl NOTIFY inputsChanged)
     Q_PROPERTY(bool canShareOriginalLink MEMBER m_canShareOriginalLink NOTIFY inputsChanged)
+    // The share sheet exists: until then the source link can only be opened, not shared.
+    Q_PROPERTY(bool shareSheetAvailable MEMBER m_shareSheetAvailable NOTIFY inputsChanged)
     Q_PROPERTY(bool shareLinksEnabled MEMBER m_shareLinksEnabled NOTIFY inputsChanged)
     Q_PROPERTY(QStringList allowedFormats MEMBER m_allowedFormats NOTIFY inputsChanged)
     Q_PROPERTY(bool isShared MEMBER m_isShared NOTIFY inputsChanged)
@@ -49,6 +51,7 @@ signals:
 private:
     bool m_hasUrl = false;
     bool m_canShareOriginalLink = false;
+    bool m_shareSheetAvailable = false;
     bool m_shareLinksEnabled = false;
     QStringList m_allowedFormats;
     bool m_isShared = false;
