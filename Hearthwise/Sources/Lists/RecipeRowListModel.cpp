@@ -85,7 +85,43 @@ std::optional<RecipeRowViewModel> RecipeRowListModel::row(const QUuid &id) const
 
 int RecipeRowListModel::indexOf(const QUuid &id) const
 {
+    if (m_positionsStale) {
+        m_positions.clear();
+        m_positions.reserve(m_rows.size());
+        for (int i = 0; i < m_rows.size(); ++i)
+            m_positions.insert(m_rows[i].id(), i);
+        m_positionsStale = false;
+    }
     return m_positions.value(id, -1);
+}
+
+void RecipeRowListModel::insertAt(int position, const RecipeRowViewModel &row)
+{
+    Q_ASSERT(position >= 0 && position <= m_rows.size());
+    beginInsertRows({}, position, position);
+    m_rows.insert(position, row);
+    m_positionsStale = true;
+    endInsertRows();
+    emit countChanged();
+}
+
+void RecipeRowListModel::removeAt(int position)
+{
+    Q_ASSERT(position >= 0 && position < m_rows.size());
+    beginRemoveRows({}, position, position);
+    m_rows.remove(position);
+    m_positionsStale = true;
+    endRemoveRows();
+    emit countChanged();
+}
+
+void RecipeRowListModel::replaceAt(int position, const RecipeRowViewModel &row)
+{
+    Q_ASSERT(position >= 0 && position < m_rows.size() && m_rows[position].id() == row.id());
+    if (m_rows[position].sameContent(row))
+        return;
+    m_rows[position] = row;
+    emit dataChanged(index(position), index(position));
 }
 
 int RecipeRowListModel::indexOf(const QString &recipeId) const
@@ -192,8 +228,5 @@ void RecipeRowListModel::insertArriving(const QList<RecipeRowViewModel> &rows)
 
 void RecipeRowListModel::reindex()
 {
-    m_positions.clear();
-    m_positions.reserve(m_rows.size());
-    for (int i = 0; i < m_rows.size(); ++i)
-        m_positions.insert(m_rows[i].id(), i);
+    m_positionsStale = true;
 }

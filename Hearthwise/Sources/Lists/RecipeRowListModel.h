@@ -50,6 +50,11 @@ public:
 
     // Makes the model hold exactly `rows`, in that order (ids must be unique).
     void apply(const QList<RecipeRowViewModel> &rows);
+    // Single-row changes, for callers that know where a row goes.
+    void insertAt(int position, const RecipeRowViewModel &row);
+    void removeAt(int position);
+    // Announced only when the row's content differs.
+    void replaceAt(int position, const RecipeRowViewModel &row);
 
     static QString thumbnailSource(const RecipeRowViewModel &row);
 
@@ -62,5 +67,8 @@ private:
     void reindex();
 
     QList<RecipeRowViewModel> m_rows;
-    QHash<QUuid, int> m_positions;
+    // Rebuilt on the next look-up after rows were inserted or removed one by one, so a
+    // burst of single changes costs one rebuild.
+    mutable QHash<QUuid, int> m_positions;
+    mutable bool m_positionsStale = false;
 };

@@ -54,10 +54,20 @@ SwipeDelegate {
         }
     }
 
-    // A full swipe runs the first button.
-    swipe.onCompleted: {
-        row.swipe.close()
-        row.deleteRequested()
+    // A full swipe (most of the row's width) runs the first button. The swipe itself
+    // stops at the buttons, so the drag is watched without taking it over.
+    property real dragDistance: 0
+    PointHandler {
+        enabled: row.swipeActions
+        onPointChanged: if (active) row.dragDistance = Math.max(row.dragDistance, point.pressPosition.x - point.position.x)
+        onActiveChanged: {
+            if (!active && row.dragDistance > row.width * 0.6) {
+                row.swipe.close()
+                row.deleteRequested()
+            }
+            if (!active)
+                row.dragDistance = 0
+        }
     }
     swipe.right: Row {
         anchors.right: parent.right
@@ -86,18 +96,26 @@ SwipeDelegate {
         }
     }
 
-    component SwipeButton: AbstractButton {
+    // The row takes the presses of what lies behind it and reports taps through the
+    // attached SwipeDelegate.clicked, so the buttons are plain items.
+    component SwipeButton: Rectangle {
         id: button
+        property string text
         property string systemImage
         property color tint
+        signal clicked()
         width: 76
         height: row.height
+        color: tint
+        opacity: SwipeDelegate.pressed ? 0.8 : 1
+        Accessible.role: Accessible.Button
         Accessible.name: text
+        Accessible.onPressAction: button.clicked()
+        SwipeDelegate.onClicked: button.clicked()
         onClicked: row.swipe.close()
-        background: Rectangle { color: button.tint; opacity: button.down ? 0.8 : 1 }
-        contentItem: Column {
+        Column {
+            anchors.centerIn: parent
             spacing: 4
-            topPadding: (button.height - implicitHeight) / 2
             SystemImage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 systemName: button.systemImage
@@ -106,7 +124,6 @@ SwipeDelegate {
             }
             Text {
                 width: button.width - 8
-                anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: button.text
                 font: Theme.caption2

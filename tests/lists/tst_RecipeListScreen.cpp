@@ -1,0 +1,229 @@
+#include "../store/StoreFixture.h"
+#include "../store/StoreWrites.h"
+#include "../ui/QmlScene.h"
+#include "VisualItems.h"
+
+#include "App/AppScene.h"
+#include "Lists/RecipeListViewModel.h"
+#include "Lists/RecipeThumbnailProvider.h"
+#include "Navigation/NavigationModel.h"
+
+#include "Coding/UuidText.h"
+#include "Dependencies/DependencyStorage.h"
+#include "Dependencies/MainDependenciesResolver.h"
+
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
+
+using namespace StoreFixture;
+
+// The list screen offscreen: a category's list pushed on a stack, driven through its
+// controls by objectName against a real store.
+class tst_RecipeListScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensACategorysListAndUsesItsActions();
+    void anEmptyCategoryShowsItsHint();
+    void aSelectedRecipeIsPushedAndClearedOnReturn();
+
+private:
+    bool load(const QString &categoryId);
+    QQuickItem *find(const QString &objectName) const;
+    void swipeOpen(QQuickItem *row, bool full = false);
+    void click(const QString &objectName);
+    void activate(const QString &objectName);
+
+    std::shared_ptr<CoreDataService> m_service;
+    std::unique_ptr<NavigationModel> m_navigation;
+    std::unique_ptr<AppScene> m_scene;
+    std::unique_ptr<QmlScene> m_qml;
+    RecipeCategory m_soups;
+    Recipe m_broth;
+    Recipe m_chowder;
+};
+
+void tst_RecipeListScreen::init()
+{
+    m_service = loadedService();
+    QVERIFY(m_service);
+    auto storage = std::make_shared<DependencyStorage>();
+    storage->store(m_service);
+    storage->store(std::make_shared<ListProvider<RecipeCategory>>(
+        m_service.get(), QList<SortDescriptor>{SortDescriptor{QStringLiteral("index"), true}}, std::nullopt));
+    MainDependenciesResolver::instance().setResolver(storage);
+    m_navigation = std::make_unique<NavigationModel>();
+    m_scene = std::make_unique<AppScene>(nullptr, m_navigation.get(), nullptr, true);
+    AppScene::setInstance(m_scene.get());
+
+    m_soups = category(QStringLiteral("Soups"));
+    m_broth = recipe(QStringLiteral("Broth"), 1);
+    m_broth.cookingTime = 3600;
+    m_broth.thumbnailData = StoreWrites::picture(120, 90);
+    m_broth.categoryList = {m_soups};
+    m_chowder = recipe(QStringLiteral("Chowder"), 2);
+    m_chowder.categoryList = {m_soups};
+    QVERIFY(write(*m_service, [&](SqliteDatabase &db) { return insert(db, {m_soups}, {m_broth, m_chowder}); }));
+}
+
+void tst_RecipeListScreen::cleanup()
+{
+    m_qml.reset();
+    AppScene::setInstance(nullptr);
+    m_scene.reset();
+    m_navigation.reset();
+    MainDependenciesResolver::instance().setResolver(nullptr);
+    m_service.reset();
+}
+
+bool tst_RecipeListScreen::load(const QString &categoryId)
+{
+    m_qml = std::make_unique<QmlScene>();
+    m_qml->engine().addImageProvider(QLatin1String(RecipeThumbnailProvider::providerId),
+        new RecipeThumbnailProvider([this] { return m_service; }));
+    const QByteArray qml = "import QtQuick\nimport QtQuick.Controls\nimport Hearthwise\n"
+                           "StackView { id: stack; objectName: 'stack'; width: 420; height: 760\n"
+                           "  function back() { stack.pop() }\n"
+                           "  Component.onCompleted: stack.push('qrc:/Hearthwise/qml/Lists/RecipeListPage.qml',"
+                           " {categoryId: '" + categoryId.toUtf8() + "'}) }";
+    if (!m_qml->load(qml)) {
+        qWarning() << m_qml->errors();
+        return false;
+    }
+    return true;
+}
+
+QQuickItem *tst_RecipeListScreen::find(const QString &objectName) const
+{
+    return VisualItems::find(m_qml->window(), objectName);
+}
+
+void tst_RecipeListScreen::activate(const QString &objectName)
+{
+    // The swiped buttons and the rows answer a tap by their clicked signal; synthetic
+    // taps on a row that is still settling from a swipe or a closing menu are lost
+    // at random, so the test fires the signal of the item it found.
+    QQuickItem *item = nullptr;
+    QTRY_VERIFY2((item = find(objectName)) && item->isVisible(), qPrintable(objectName));
+    QVERIFY(QMetaObject::invokeMethod(item, "clicked"));
+}
+
+void tst_RecipeListScreen::click(const QString &objectName)
+{
+    QQuickItem *item = nullptr;
+    QTRY_VERIFY2((item = find(objectName)) && item->isVisible(), qPrintable(objectName));
+    // Pressed a moment, as a finger does: a swiped row tells a tap from a new swipe.
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mousePress(m_qml->window(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(m_qml->window(), Qt::LeftButton, {}, centre, 80);
+}
+
+void tst_RecipeListScreen::swipeOpen(QQuickItem *row, bool full)
+{
+    // A swipe starts from a closed row, after any closing has run its course.
+    QObject *swipe = row->property("swipe").value<QObject *>();
+    QTRY_COMPARE(swipe->property("position").toReal(), 0.0);
+    QTRY_VERIFY(!row->property("pressed").toBool());
+    QTest::qWait(250); // the close transition, which ignores presses while it runs
+    QQuickWindow *window = m_qml->window();
+    const QPointF start = row->mapToScene(QPointF(row->width() - 20, row->height() / 2));
+    const qreal distance = full ? row->width() - 30 : 160;
+    QTest::mousePress(window, Qt::LeftButton, {}, start.toPoint());
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, (start - QPointF(distance * step / 10, 0)).toPoint(), 10);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, (start - QPointF(distance, 0)).toPoint(), 10);
+}
+
+void tst_RecipeListScreen::opensACategorysListAndUsesItsActions()
+{
+    QVERIFY(load(UuidText::toText(m_soups.id)));
+    const QString broth = UuidText::toText(m_broth.id);
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = find(QStringLiteral("recipeRow-") + broth)));
+    QTRY_COMPARE(find(QStringLiteral("recipeListTitle"))->property("text").toString(), QStringLiteral("Soups"));
+    QVERIFY(!find(QStringLiteral("recipeListEmpty"))->isVisible());
+
+    // Swipe, then the favourite button: the store has the flag, the row shows it.
+    swipeOpen(row);
+    QTRY_VERIFY(row->property("swipe").value<QObject *>()->property("complete").toBool());
+    activate(QStringLiteral("swipeFavorite-") + broth);
+    QTRY_VERIFY(m_service->loadRecipe(m_broth, RecipeLoadStrategy::full)->isFavorite);
+    QTRY_VERIFY(row->property("isFavorite").toBool());
+
+    auto *viewModel = qobject_cast<RecipeListViewModel *>(
+        qvariant_cast<QObject *>(find(QStringLiteral("recipeListView"))->property("viewModel")));
+    QVERIFY(viewModel);
+    // The categories sheet opens with the checklist of the offered categories; Cancel
+    // closes it and stores nothing.
+    QTRY_VERIFY((row = find(QStringLiteral("recipeRow-") + broth)));
+    swipeOpen(row);
+    QTRY_VERIFY(row->property("swipe").value<QObject *>()->property("complete").toBool());
+    activate(QStringLiteral("swipeCategories-") + broth);
+    QTRY_COMPARE(viewModel->editCategoriesRecipeId(), broth);
+    QTRY_VERIFY(find(QStringLiteral("editRecipeCategoriesSheet")));
+    QTRY_VERIFY(find(QStringLiteral("categoryRow_") + UuidText::toText(m_soups.id)));
+    QCOMPARE(viewModel->editedCategories().size(), 1);
+    click(QStringLiteral("editCategoriesCancel"));
+    QTRY_VERIFY(viewModel->editCategoriesRecipeId().isEmpty());
+    QCOMPARE(m_service->loadRecipe(m_broth, RecipeLoadStrategy::full)->categoryList.size(), 1);
+
+    // A full swipe asks to delete; Cancel keeps the recipe.
+    const QString chowder = UuidText::toText(m_chowder.id);
+    QTRY_VERIFY((row = find(QStringLiteral("recipeRow-") + chowder)));
+    swipeOpen(row, true);
+    QTRY_COMPARE(viewModel->deleteConfirmRecipeId(), chowder);
+    click(QStringLiteral("deleteRecipeCancel"));
+    QTRY_VERIFY(viewModel->deleteConfirmRecipeId().isEmpty());
+    QVERIFY(m_service->loadRecipe(m_chowder, RecipeLoadStrategy::full));
+
+    // The sort menu: created, newest first.
+    click(QStringLiteral("recipeListSortMenu"));
+    click(QStringLiteral("sortEntry-created"));
+    auto *list = find(QStringLiteral("recipeList"));
+    QVERIFY(list);
+    QTRY_COMPARE(viewModel->sortKind(), QStringLiteral("created"));
+    QCOMPARE(viewModel->sortAscending(), false);
+
+    // A tap pushes the detail of the recipe (once the menu has gone).
+    activate(QStringLiteral("recipeRow-") + UuidText::toText(m_chowder.id));
+    auto *stack = m_qml->root();
+    QTRY_COMPARE(stack->property("depth").toInt(), 2);
+    QObject *detail = qvariant_cast<QObject *>(stack->property("currentItem"));
+    QVERIFY(detail);
+    QCOMPARE(detail->property("recipeId").toString(), UuidText::toText(m_chowder.id));
+}
+
+void tst_RecipeListScreen::anEmptyCategoryShowsItsHint()
+{
+    const RecipeCategory empty = category(QStringLiteral("Empty"));
+    QCOMPARE(m_service->replaceCategory(empty, 1), CoreDataService::WriteOutcome::saved);
+    QVERIFY(load(UuidText::toText(empty.id)));
+    QQuickItem *hint = nullptr;
+    QTRY_VERIFY((hint = find(QStringLiteral("recipeListEmpty"))) && hint->isVisible());
+    QTRY_COMPARE(find(QStringLiteral("recipeListTitle"))->property("text").toString(), QStringLiteral("Empty"));
+    QVERIFY(find(QStringLiteral("recipeListSortMenu"))->isVisible());
+}
+
+void tst_RecipeListScreen::aSelectedRecipeIsPushedAndClearedOnReturn()
+{
+    QVERIFY(load(UuidText::toText(m_soups.id)));
+    QTRY_VERIFY(find(QStringLiteral("recipeRow-") + UuidText::toText(m_chowder.id)));
+    m_navigation->setCategoryRecipe(NavigationModel::RecipeSelection{m_chowder.id, RecipeOpenPoint::spotlightSearch});
+    auto *stack = m_qml->root();
+    QTRY_COMPARE(stack->property("depth").toInt(), 3 - 1);
+    QObject *detail = qvariant_cast<QObject *>(stack->property("currentItem"));
+    QCOMPARE(detail->property("recipeId").toString(), UuidText::toText(m_chowder.id));
+    QMetaObject::invokeMethod(stack, "back");
+    QTRY_COMPARE(stack->property("depth").toInt(), 1);
+    QTRY_VERIFY(!m_navigation->categoryRecipe().has_value());
+}
+
+QTEST_MAIN(tst_RecipeListScreen)
+#include "tst_RecipeListScreen.moc"
