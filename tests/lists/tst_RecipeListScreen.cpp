@@ -7,10 +7,19 @@
 #include "Lists/RecipeListViewModel.h"
 #include "Lists/RecipeThumbnailProvider.h"
 #include "Navigation/NavigationModel.h"
+#include "Recipe/IdleTimer.h"
 
 #include "Coding/UuidText.h"
 #include "Dependencies/DependencyStorage.h"
 #include "Dependencies/MainDependenciesResolver.h"
+#include "Notifications/FakeNotificationPresenter.h"
+#include "Notifications/UserNotificationCenter.h"
+#include "Settings/UserDefaults.h"
+#include "Timers/ManualClock.h"
+#include "Timers/Ticker.h"
+#include "Timers/TimerService.h"
+
+#include <QDBusConnection>
 
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
@@ -42,6 +51,14 @@ private:
     void activate(const QString &objectName);
 
     std::shared_ptr<CoreDataService> m_service;
+    // What the recipe detail page resolves when a row pushes it.
+    std::shared_ptr<UserDefaults> m_defaults;
+    std::shared_ptr<ManualClock> m_clock;
+    std::shared_ptr<Ticker> m_ticker;
+    std::shared_ptr<FakeNotificationPresenter> m_presenter;
+    std::shared_ptr<UserNotificationCenter> m_notifications;
+    std::shared_ptr<TimerService> m_timers;
+    std::shared_ptr<IdleTimer> m_idleTimer;
     std::unique_ptr<NavigationModel> m_navigation;
     std::unique_ptr<AppScene> m_scene;
     std::unique_ptr<QmlScene> m_qml;
@@ -56,6 +73,16 @@ void tst_RecipeListScreen::init()
     QVERIFY(m_service);
     auto storage = std::make_shared<DependencyStorage>();
     storage->store(m_service);
+    m_defaults = std::make_shared<UserDefaults>(QStringLiteral("list-screen-tests"));
+    m_clock = std::make_shared<ManualClock>(QDateTime::currentDateTimeUtc());
+    m_ticker = std::make_shared<Ticker>(m_clock.get());
+    m_presenter = std::make_shared<FakeNotificationPresenter>();
+    m_notifications = std::make_shared<UserNotificationCenter>(*m_defaults, m_presenter.get(), m_clock.get());
+    m_timers = std::make_shared<TimerService>(*m_defaults, m_notifications.get(), m_clock.get(), m_ticker.get());
+    m_idleTimer = std::make_shared<IdleTimer>(QDBusConnection(QStringLiteral("no-session-bus")));
+    storage->store(m_timers);
+    storage->store(m_notifications);
+    storage->store(m_idleTimer);
     storage->store(std::make_shared<ListProvider<RecipeCategory>>(
         m_service.get(), QList<SortDescriptor>{SortDescriptor{QStringLiteral("index"), true}}, std::nullopt));
     MainDependenciesResolver::instance().setResolver(storage);
