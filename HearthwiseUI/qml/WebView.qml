@@ -57,6 +57,13 @@ Item {
         }
         onLoadProgressChanged: if (root.attachedPage) root.attachedPage.reportProgress(loadProgress)
         onTitleChanged: if (root.attachedPage) root.attachedPage.reportTitle(title)
+        // A page that asks for a new window (a blank target, window.open) stays in this
+        // view: no second window ever opens, and only web addresses are followed.
+        onNewWindowRequested: (request) => {
+            const address = request.requestedUrl.toString()
+            if (address.startsWith("https:") || address.startsWith("http:"))
+                view.url = request.requestedUrl
+        }
     }
 
     Connections {

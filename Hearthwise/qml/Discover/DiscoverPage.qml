@@ -1,6 +1,23 @@
 import QtQuick
+import QtQuick.Controls
+import HearthwiseUI
 import Hearthwise
 
-// The destination's screen; until it is built, the placeholder.
-PlaceholderPage {
+// The Discover destination: the feed grid on its own navigation stack; a card pushes
+// the article.
+Item {
+    id: page
+    objectName: "discoverPage"
+    property string destination
+    property string title
+    property string symbol
+
+    StackView {
+        id: stack
+        objectName: "discoverStack"
+        anchors.fill: parent
+        initialItem: DiscoverFeedView {
+            stackView: stack
+        }
+    }
 }

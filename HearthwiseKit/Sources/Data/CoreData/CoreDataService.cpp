@@ -193,6 +193,19 @@ qint64 CoreDataService::numberOfAllRecipes()
     return count;
 }
 
+std::optional<QUuid> CoreDataService::recipeIdWithSourceUrl(const QUrl &url)
+{
+    std::optional<QUuid> found;
+    readNow([&](SqliteDatabase &database) {
+        SqliteStatement statement =
+            database.prepare(QStringLiteral("SELECT id FROM RecipeEntity WHERE url = ? ORDER BY pk LIMIT 1"));
+        statement.bind(1, StoreValues::urlText(url));
+        if (statement.step() == SqliteStatement::Step::Row)
+            found = StoreValues::uuid(statement, 0);
+    });
+    return found;
+}
+
 std::optional<qint64> CoreDataService::keyOfUri(const QUrl &objectUri, const QString &entityName)
 {
     const auto parsed = ObjectUri::parse(objectUri);

@@ -103,6 +103,9 @@ public:
     static SyncSummary summaryFor(const QList<SyncStateMonitor::SyncState> &states);
 
     qint64 numberOfAllRecipes();
+    // The first stored recipe (in storing order) whose source address is `url`, read on
+    // the main thread's context; absent when none is, or the store is not loaded.
+    std::optional<QUuid> recipeIdWithSourceUrl(const QUrl &url);
     std::optional<Recipe> loadRecipe(const QUrl &objectUri);
     std::optional<RecipeCategory> loadCategory(const QUrl &objectUri);
     std::optional<Recipe> loadRecipe(const Recipe &recipe, RecipeLoadStrategy strategy);
