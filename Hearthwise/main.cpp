@@ -130,12 +130,14 @@ int main(int argc, char *argv[])
     std::unique_ptr<HearthwiseApp> hearthwise;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    bool pad = false;
     if (opts.gallery) {
         engine.load(QUrl(QStringLiteral("qrc:/HearthwiseUI/qml/Gallery.qml")));
     } else {
         const QScreen *screen = QGuiApplication::primaryScreen();
         const RootNavigation::Idiom idiom = RootNavigation::idiomNamed(opts.idiom).value_or(
             RootNavigation::idiomForWidth(screen ? screen->availableGeometry().width() / 2 : 420));
+        pad = idiom == RootNavigation::Idiom::pad;
         hearthwise = std::make_unique<HearthwiseApp>(idiom);
         QObject::connect(&channel, &InstanceChannel::messageReceived, hearthwise.get(), &HearthwiseApp::openURL);
         hearthwise->launch();
@@ -146,6 +148,11 @@ int main(int argc, char *argv[])
     }
     if (engine.rootObjects().isEmpty())
         return 1;
+    // A tablet's window is a tablet's size, so the wide layout has the room it is for.
+    if (pad) {
+        if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
+            window->resize(1180, 820);
+    }
 
     if (opts.dark) {
         const int themeType = qmlTypeId("HearthwiseUI", 1, 0, "Theme");

@@ -21,8 +21,7 @@ FormSheet {
     }
     onIsPresentedEdited: (value) => root.isPresented = value
     sheet: Component {
-        RecipeEditorSheet {
-            strategy: "discover"
+        DiscoverEditorSheet {
             recipe: root.detail.recipeValue
             addPoint: root.editorAddPoint
             onClosed: root.isPresented = false

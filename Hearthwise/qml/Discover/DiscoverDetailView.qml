@@ -12,7 +12,7 @@ Rectangle {
     color: Theme.systemBackground
 
     DiscoverDetailModel {
-        id: detail
+        id: detailModel
         objectName: "discoverDetailModel"
         url: view.url
     }
@@ -32,7 +32,7 @@ Rectangle {
 
     Column {
         objectName: "discoverDetailLoading"
-        visible: detail.state === "loading"
+        visible: detailModel.state === "loading"
         anchors.centerIn: parent
         spacing: 16
         BusyIndicator {
@@ -49,12 +49,12 @@ Rectangle {
     Loader {
         anchors.fill: parent
         anchors.topMargin: back.visible ? back.height + Theme.spacing : 0
-        active: detail.state !== "loading"
-        sourceComponent: detail.state === "recipe" ? recipeComponent : webComponent
+        active: detailModel.state !== "loading"
+        sourceComponent: detailModel.state === "recipe" ? recipeComponent : webComponent
     }
     Component {
         id: recipeComponent
-        DiscoverDetailRecipeView { detail: detail }
+        DiscoverDetailRecipeView { detail: detailModel }
     }
     Component {
         id: webComponent

@@ -13,8 +13,7 @@ FormSheet {
     horizontalSizeClass: phone ? FormSheetPresentation.Compact : FormSheetPresentation.Regular
     onIsPresentedEdited: (value) => root.isPresented = value
     sheet: Component {
-        RecipeEditorSheet {
-            strategy: "discover"
+        DiscoverEditorSheet {
             recipe: pageModel.recipe ? pageModel.recipe.recipeValue : undefined
             addPoint: "discoverWebpageBanner"
             onClosed: root.isPresented = false

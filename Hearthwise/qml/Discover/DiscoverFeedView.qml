@@ -44,7 +44,11 @@ Rectangle {
                 objectName: "discoverLanguageMenu"
                 Accessible.name: Texts.localized("Profile.Discover.FeedLanguage")
                 anchors { right: parent.right; rightMargin: Theme.padding; verticalCenter: parent.verticalCenter }
-                contentItem: SystemImage { systemName: "gearshape"; size: 24; color: Theme.accent }
+                implicitWidth: Theme.touchTarget
+                implicitHeight: Theme.touchTarget
+                contentItem: Item {
+                    SystemImage { anchors.centerIn: parent; systemName: "gearshape"; size: 24; color: Theme.accent }
+                }
                 background: Item {}
                 onClicked: languageMenu.open()
                 Menu {
@@ -73,7 +77,7 @@ Rectangle {
             Accessible.name: Texts.localized("Discover.Title")
             x: Theme.padding
             width: parent.width - 2 * Theme.padding
-            placeholderText: "🔍"
+            placeholderText: Texts.localized("Search.searchBar")
             text: model.searchText
             onTextEdited: model.searchText = text
         }
