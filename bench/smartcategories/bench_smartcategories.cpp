@@ -39,12 +39,11 @@ const QStringList terms{QStringLiteral("cumin"), QStringLiteral("thyme"), QStrin
 qsizetype refresh(PredicateEditor &editor)
 {
     bool published = false;
-    auto connection = QObject::connect(editor.previewRecipeList(), &PredicatePreviewList::published,
-                                       [&] { published = true; });
+    auto connection = QObject::connect(&editor, &PredicateEditor::previewPublished, [&] { published = true; });
     editor.refreshPreview();
     waitUntil([&] { return published; });
     QObject::disconnect(connection);
-    return editor.previewRecipeList()->rowCount();
+    return editor.previewRecipeList()->count();
 }
 
 } // namespace

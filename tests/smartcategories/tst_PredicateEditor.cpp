@@ -32,6 +32,14 @@ CategoryPredicate rules(std::optional<qint64> limit, std::optional<Sort> sort, s
     return predicate;
 }
 
+QStringList rowNames(const PredicateEditor &editor)
+{
+    QStringList list;
+    for (const RecipeRowViewModel &row : editor.previewRecipeList()->rows())
+        list << row.name;
+    return list;
+}
+
 Filters filters(quint64 compound = 1)
 {
     Filters f;
@@ -356,10 +364,10 @@ void tst_PredicateEditor::previewSelects()
         editor.setCookingTime1(900);
         break;
     }
-    QSignalSpy published(editor.previewRecipeList(), &PredicatePreviewList::published);
+    QSignalSpy published(&editor, &PredicateEditor::previewPublished);
     editor.refreshPreview();
     QVERIFY(published.wait(5000));
-    QStringList got = StoreFixture::names(editor.previewRecipeList()->recipes());
+    QStringList got = rowNames(editor);
     got.sort();
     QCOMPARE(got, names);
 }
@@ -370,11 +378,11 @@ void tst_PredicateEditor::previewIsOneFetch()
     editor.setSelectedLimits(true);
     editor.setLimit(2);
     editor.setFetchStrategy(PredicateEditorFetchStrategy::dateAddedDescending);
-    QSignalSpy published(editor.previewRecipeList(), &PredicatePreviewList::published);
+    QSignalSpy published(&editor, &PredicateEditor::previewPublished);
     editor.refreshPreview();
     QVERIFY(published.wait(5000));
     // The first list already has limit, order and predicate together.
-    QCOMPARE(names(editor.previewRecipeList()->recipes()), (QStringList{"Plain rice", "Minestrone"}));
+    QCOMPARE(rowNames(editor), (QStringList{"Plain rice", "Minestrone"}));
 
     // Random with a limit picks at random among all recipes, at most the limit.
     editor.setFetchStrategy(PredicateEditorFetchStrategy::random);

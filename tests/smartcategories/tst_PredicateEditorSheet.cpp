@@ -61,9 +61,9 @@ void tst_PredicateEditorSheet::ruleChangesThePreview()
     QVERIFY(find(scene, "predicateEditorDone")->isEnabled());
 
     scene.click(find(scene, "predicateSegmentPreview"));
-    QTRY_COMPARE(editor->previewRecipeList()->rowCount(), 1);
+    QTRY_COMPARE(editor->previewRecipeList()->count(), 1);
     QTRY_VERIFY(find(scene, "predicatePreviewList")->isVisible());
-    QCOMPARE(editor->previewRecipeList()->recipes().first().name, QStringLiteral("Tomato soup"));
+    QCOMPARE(editor->previewRecipeList()->rows().first().name, QStringLiteral("Tomato soup"));
 
     // Back in the editor, "not favourite"; the preview follows when shown again.
     scene.click(find(scene, "predicateSegmentEditor"));
@@ -72,8 +72,8 @@ void tst_PredicateEditorSheet::ruleChangesThePreview()
     scene.click(find(scene, "predicateFilter_1_2"));
     QTRY_COMPARE(editor->selectedFavorite(), PredicateEditorFavorite::notFavorite);
     scene.click(find(scene, "predicateSegmentPreview"));
-    QTRY_VERIFY(!editor->previewRecipeList()->recipes().isEmpty()
-                && editor->previewRecipeList()->recipes().first().name == QStringLiteral("Greek salad"));
+    QTRY_VERIFY(!editor->previewRecipeList()->rows().isEmpty()
+                && editor->previewRecipeList()->rows().first().name == QStringLiteral("Greek salad"));
 
     // Everything off: the preview shows its empty text.
     editor->setSelectedFavorite(PredicateEditorFavorite::off);

@@ -5,6 +5,7 @@
 #include "Data/CoreData/CoreDataService.h"
 #include "Data/CoreData/ListProvider.h"
 #include "Dependencies/MainDependenciesResolver.h"
+#include "Lists/RecipeRowProvider.h"
 #include "Localization/L10n.h"
 #include "Model/DurationFormatter.h"
 
@@ -19,7 +20,7 @@ PredicateEditor::PredicateEditor(QObject *parent) : PredicateEditor(nullptr, nul
 PredicateEditor::PredicateEditor(CoreDataService *store, ListProvider<RecipeCategory> *categoriesProvider,
                                  QObject *parent)
     : QObject(parent), m_store(store), m_categoriesProvider(categoriesProvider),
-      m_preview(std::make_unique<PredicatePreviewList>())
+      m_preview(std::make_unique<RecipeRowListModel>())
 {
     // The category list follows the store for the life of the editor.
     if (ListProvider<RecipeCategory> *provider = this->categoriesProvider()) {
@@ -408,5 +409,17 @@ void PredicateEditor::updatePreview(const CategoryPredicate &predicate)
     // "Random" picks recipes at random, not the first ones in the store's order.
     if (request.fetchLimit > 0 && request.sortDescriptors.isEmpty())
         request.sortDescriptors = {SortDescriptor::random()};
-    m_preview->setQuery(store(), request);
+    CoreDataService *service = store();
+    if (!service)
+        return;
+    // One provider per query: limit, order and predicate change together, in one read.
+    m_previewProvider = std::make_unique<RecipeRowProvider>(service, request);
+    auto show = [this] {
+        m_preview->apply(m_previewProvider->list());
+        emit previewPublished();
+    };
+    connect(m_previewProvider.get(), &RecipeRowProvider::listReplaced, this, show);
+    connect(m_previewProvider.get(), &RecipeRowProvider::rowsChanged, this, show);
+    if (m_previewProvider->hasList())
+        show();
 }

@@ -3,7 +3,7 @@
 #include "Model/CategoryPredicate.h"
 #include "Model/RecipeCategory.h"
 #include "SmartCategories/PredicateEditorChoices.h"
-#include "SmartCategories/PredicatePreviewList.h"
+#include "Lists/RecipeRowListModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,6 +15,7 @@
 #include <optional>
 
 class CoreDataService;
+class RecipeRowProvider;
 template <typename T>
 class ListProvider;
 
@@ -52,7 +53,8 @@ class PredicateEditor : public QObject
     Q_PROPERTY(QString cookingTime2Text READ cookingTime2Text NOTIFY changed)
     Q_PROPERTY(bool valid READ isValid NOTIFY changed)
     Q_PROPERTY(bool noFilter READ hasNoFilter NOTIFY changed)
-    Q_PROPERTY(PredicatePreviewList *previewRecipeList READ previewRecipeList CONSTANT)
+    // The shared recipe rows (recipeId, name, cookingTime, thumbnail, ...).
+    Q_PROPERTY(RecipeRowListModel *previewRecipeList READ previewRecipeList CONSTANT)
     // Menus: [{rawValue, title}].
     Q_PROPERTY(QVariantList compoundTypes READ compoundTypes CONSTANT)
     Q_PROPERTY(QVariantList categoryCompoundTypes READ categoryCompoundTypes CONSTANT)
@@ -114,7 +116,7 @@ public:
     void setCookingTime2(double seconds);
     QString cookingTime1Text() const { return durationText(m_cookingTime1); }
     QString cookingTime2Text() const { return durationText(m_cookingTime2); }
-    PredicatePreviewList *previewRecipeList() const { return m_preview.get(); }
+    RecipeRowListModel *previewRecipeList() const { return m_preview.get(); }
     QVariantList compoundTypes() const;
     QVariantList categoryCompoundTypes() const;
     QVariantList fetchStrategies() const;
@@ -140,6 +142,8 @@ public:
 
 signals:
     void changed();
+    // The preview holds the list of the latest query.
+    void previewPublished();
 
 private:
     template <typename T>
@@ -175,5 +179,6 @@ private:
     QPointer<CoreDataService> m_store;
     QPointer<ListProvider<RecipeCategory>> m_categoriesProvider;
     bool m_subscribed = false;
-    std::unique_ptr<PredicatePreviewList> m_preview;
+    std::unique_ptr<RecipeRowListModel> m_preview;
+    std::unique_ptr<RecipeRowProvider> m_previewProvider;
 };

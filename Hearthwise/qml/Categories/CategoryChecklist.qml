@@ -156,6 +156,8 @@ Page {
                 required property bool canDelete
                 width: list.width
                 height: row.height
+                z: dragHandle.active ? 2 : 0
+                transform: Translate { y: dragHandle.active ? dragHandle.translation.y : 0 }
 
                 Rectangle {
                     x: Theme.groupedInset
@@ -192,6 +194,26 @@ Page {
                             systemName: "checkmark"
                             color: Theme.accent
                             size: 18
+                        }
+                        // Drag the handle to move the row; the move is made once, on release.
+                        SystemImage {
+                            objectName: "categoryMove_" + rowItem.categoryId
+                            Accessible.name: "move " + rowItem.name
+                            systemName: "line.3.horizontal"
+                            color: Theme.tertiaryLabel
+                            size: 18
+                            DragHandler {
+                                id: dragHandle
+                                target: null
+                                yAxis.enabled: true
+                                xAxis.enabled: false
+                                onActiveChanged: if (!active) {
+                                    const steps = Math.round(translation.y / rowItem.height)
+                                    const to = Math.max(0, Math.min(list.count - 1, rowItem.index + steps))
+                                    if (to !== rowItem.index)
+                                        picker.move(rowItem.index, to)
+                                }
+                            }
                         }
                     }
                     swipe.right: Rectangle {

@@ -131,7 +131,13 @@ Page {
             onMovementStarted: editView.isNameFieldFocused = false
             model: 1 + CategoryIcons.count
 
-            header: Column {
+            // The view places its header at the cells' left edge; the column
+            // inside reaches back over the inset to the sheet's edges.
+            header: Item {
+              width: grid.width - 2 * grid.inset
+              height: headerSections.height
+              Column {
+                id: headerSections
                 width: grid.width
                 x: -grid.inset
                 spacing: 20
@@ -274,6 +280,7 @@ Page {
                 }
                 // The icon section's card starts here; its cells are the grid's.
                 Item { width: 1; height: 0 }
+              }
             }
 
             delegate: Item {

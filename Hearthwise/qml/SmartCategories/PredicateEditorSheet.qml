@@ -422,20 +422,23 @@ Page {
                         clip: true
                         model: editor.previewRecipeList
                         delegate: Rectangle {
+                            id: previewRow
                             required property string recipeId
                             required property string name
                             required property string cookingTime
+                            required property string thumbnail
                             objectName: "predicatePreviewRow_" + recipeId
                             width: ListView.view.width
-                            height: 56
+                            height: plainRow.implicitHeight + 16
                             color: Theme.secondarySystemGroupedBackground
-                            ColumnLayout {
+                            PlainRecipeRow {
+                                id: plainRow
                                 anchors.verticalCenter: parent.verticalCenter
                                 x: Theme.padding
                                 width: parent.width - 2 * Theme.padding
-                                spacing: 2
-                                Text { Layout.fillWidth: true; text: name; font: Theme.body; color: Theme.label; elide: Text.ElideRight }
-                                Text { visible: cookingTime.length > 0; text: cookingTime; font: Theme.footnote; color: Theme.secondaryLabel }
+                                name: previewRow.name
+                                cookingTime: previewRow.cookingTime
+                                thumbnail: previewRow.thumbnail
                             }
                             Rectangle { anchors.bottom: parent.bottom; x: Theme.padding; width: parent.width - Theme.padding; height: 1; color: Theme.separator }
                         }
