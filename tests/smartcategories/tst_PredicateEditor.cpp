@@ -366,7 +366,7 @@ void tst_PredicateEditor::previewSelects()
     }
     QSignalSpy published(&editor, &PredicateEditor::previewPublished);
     editor.refreshPreview();
-    QVERIFY(published.wait(5000));
+    QVERIFY(!published.isEmpty() || published.wait(5000));
     QStringList got = rowNames(editor);
     got.sort();
     QCOMPARE(got, names);
@@ -380,14 +380,15 @@ void tst_PredicateEditor::previewIsOneFetch()
     editor.setFetchStrategy(PredicateEditorFetchStrategy::dateAddedDescending);
     QSignalSpy published(&editor, &PredicateEditor::previewPublished);
     editor.refreshPreview();
-    QVERIFY(published.wait(5000));
+    QVERIFY(!published.isEmpty() || published.wait(5000));
     // The first list already has limit, order and predicate together.
     QCOMPARE(rowNames(editor), (QStringList{"Plain rice", "Minestrone"}));
 
     // Random with a limit picks at random among all recipes, at most the limit.
     editor.setFetchStrategy(PredicateEditorFetchStrategy::random);
+    published.clear();
     editor.refreshPreview();
-    QVERIFY(published.wait(5000));
+    QVERIFY(!published.isEmpty() || published.wait(5000));
     QCOMPARE(editor.previewRecipeList()->rowCount(), 2);
 }
 

@@ -3,7 +3,7 @@
 // checklist and the rule editor with its preview, in the phone or the tablet
 // width. Run it under Xvfb:
 //
-//   SAVORO_CONFIGURATION=unitTesting SAVORO_GROUP_DIR=<private folder> \
+//   SAVORO_CONFIGURATION=unitTesting SAVORO_GROUP_DIR=<private folder>
 //   xvfb-run -a -s "-screen 0 1280x1024x24" category-screens --idiom phone|pad OUTPUT-FOLDER
 #include "Categories/CategoryValues.h"
 #include "Data/CoreData/CoreDataService.h"
