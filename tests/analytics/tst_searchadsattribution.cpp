@@ -4,6 +4,7 @@
 
 #include "LocalHttpServer.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 using Configuration = AppEnvironment::Configuration;
@@ -78,8 +79,9 @@ void tst_SearchAdsAttribution::answers()
     analytics.attribution->answer = QString("token-1");
     AnalyticsGateway::requestAndSendAttributionData();
 
+    // The answer is handled on this thread in one go: once its first line is written,
+    // the event (when there is one) has been written too.
     QTRY_VERIFY_WITH_TIMEOUT(!analytics.log->lines().empty(), 10000);
-    QTest::qWait(50); // an event, when there is one, follows the info line at once
     const std::vector<RecordingHandler::Line> lines = analytics.log->lines();
     const bool failure = !logLine.startsWith("Search Ads");
     QCOMPARE(lines.front().level, failure ? Scrivano::Level::error : Scrivano::Level::info);
@@ -119,7 +121,8 @@ void tst_SearchAdsAttribution::noTokenSendsNothing()
     LocalHttpServer server([](const LocalHttpServer::Request &) { return LocalHttpServer::text("{}"); });
     FakeAnalytics analytics(Configuration::appStore, server.url("/api/v1/"));
     AnalyticsGateway::requestAndSendAttributionData();
-    QTest::qWait(200);
+    // Without a token nothing is started: no request is queued to run later.
+    QCoreApplication::processEvents();
     QVERIFY(server.requests().isEmpty());
     QVERIFY(analytics.log->lines().empty());
 }

@@ -166,10 +166,14 @@ void tst_DiscoverService::concurrentLoadsShareOneFetch()
     f.service.loadFeeds();
     f.service.loadFeeds();
     QVERIFY(finished.wait(5000));
-    QTest::qWait(200);
-    QCOMPARE(finished.size(), 1);
     QCOMPARE(f.server.requests().size(), 1);
     QCOMPARE(f.service.allFeedItems().size(), 3);
+    // A later reload fetches on its own; a second completion of the shared load would
+    // have come before its completion.
+    f.service.reloadFeeds();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.size(), 2);
+    QCOMPARE(f.server.requests().size(), 2);
 }
 
 void tst_DiscoverService::reloadDuringLoad()
@@ -181,14 +185,18 @@ void tst_DiscoverService::reloadDuringLoad()
     QSignalSpy loading(&f.service, &DiscoverService::isLoadingChanged);
     QSignalSpy finished(&f.service, &DiscoverService::loadFinished);
     f.service.loadFeeds();
-    QTest::qWait(50);
+    QTRY_COMPARE(f.server.requests().size(), 1); // the first load is under way
     f.service.reloadFeeds();
     QVERIFY(f.service.isLoading());
     QVERIFY(finished.wait(5000));
-    QTest::qWait(300);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(loading.size(), 2); // true once, false once: never cleared early
     QCOMPARE(titles(f.service.allFeedItems()), (QStringList{"a0", "a1", "a2", "a3"}));
+    // A stray completion of the replaced load would come before the next reload's.
+    f.service.reloadFeeds();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.size(), 2);
+    QCOMPARE(loading.size(), 4);
 }
 
 void tst_DiscoverService::stalledFeedTimesOutAlone()

@@ -5,7 +5,9 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QCoreApplication>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -162,7 +164,9 @@ void RemoteConfigTest::noCompletionOnceTheConfigurationIsGone()
     }
     if (!localFile)
         fake->answerNow();
-    QTest::qWait(30); // past the time-out and the file read
+    // The file is read on the global pool; what it hands back is queued to this thread.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     QCOMPARE(completions, 0);
 }
 

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <functional>
+
 namespace {
 
 // A small coded type: stored as the data of its JSON form.
@@ -45,7 +47,36 @@ void checkRoundTrip(const T &defaultValue, const T &value)
     QCOMPARE(setting.value(), defaultValue);
 }
 
+// A table row's check: the values it works on are captured in the row itself, so each
+// row carries its own data instead of naming a branch of the test.
+using Check = std::function<void()>;
+
+template <typename T>
+Check roundTrip(const T &defaultValue, const T &value)
+{
+    return [defaultValue, value] { checkRoundTrip(defaultValue, value); };
+}
+
+QString wrongKey()
+{
+    return QStringLiteral("Test.wrong.") + QString::fromLatin1(QTest::currentDataTag());
+}
+
+// The setting reads `defaultValue` from a key whose stored value it cannot read.
+template <typename T>
+Check readsDefault(const T &defaultValue)
+{
+    return [defaultValue] {
+        if constexpr (UserDefaultDetail::IsOptional<T>::value)
+            QCOMPARE(UserDefault<T>(wrongKey(), store()).value(), defaultValue);
+        else
+            QCOMPARE(UserDefault<T>(defaultValue, wrongKey(), store()).value(), defaultValue);
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Check)
 
 class UserDefaultTest : public QObject
 {
@@ -64,76 +95,52 @@ private slots:
 
 void UserDefaultTest::valueKinds_data()
 {
-    QTest::addColumn<QString>("kind");
-    for (const char *kind : {"boolean", "integer", "int64", "float", "double", "text", "date", "coded", "optional text",
-                             "optional date", "text list",
-                             "model record", "optional model record"})
-        QTest::newRow(kind) << QString::fromLatin1(kind);
+    QTest::addColumn<Check>("roundTrip");
+    const QDateTime date(QDate(2025, 6, 1), QTime(8, 30, 0, 125), QTimeZone::utc());
+    QTest::newRow("boolean") << roundTrip(true, false);
+    QTest::newRow("integer") << roundTrip(7, -12);
+    QTest::newRow("int64") << roundTrip(qint64(0), qint64(1) << 53);
+    QTest::newRow("float") << roundTrip(1.5f, 0.1f);
+    QTest::newRow("double") << roundTrip(0.0, 1.0 / 3.0);
+    QTest::newRow("text") << roundTrip(QStringLiteral("default"), QStringLiteral("Borscht 🍲"));
+    QTest::newRow("date") << roundTrip(QDateTime(), date);
+    QTest::newRow("coded") << roundTrip(Portion{"none", 0}, Portion{"flour", 250});
+    QTest::newRow("optional text") << roundTrip(std::optional<QString>(), std::optional<QString>(QStringLiteral("x")));
+    QTest::newRow("optional date") << roundTrip(std::optional<QDateTime>(), std::optional<QDateTime>(date));
+    QTest::newRow("text list") << roundTrip(QStringList(), QStringList{"ru", "en"});
+    QTest::newRow("model record") << roundTrip(Sort(Sort::Kind::name, true), Sort(Sort::Kind::cookingTime, false));
+    QTest::newRow("optional model record")
+        << roundTrip(std::optional<Sort>(), std::optional<Sort>(Sort(Sort::Kind::opened, true)));
 }
 
 void UserDefaultTest::valueKinds()
 {
-    QFETCH(QString, kind);
-    const QDateTime date(QDate(2025, 6, 1), QTime(8, 30, 0, 125), QTimeZone::utc());
-    if (kind == "boolean")
-        checkRoundTrip(true, false);
-    else if (kind == "integer")
-        checkRoundTrip(7, -12);
-    else if (kind == "int64")
-        checkRoundTrip(qint64(0), qint64(1) << 53);
-    else if (kind == "float")
-        checkRoundTrip(1.5f, 0.1f);
-    else if (kind == "double")
-        checkRoundTrip(0.0, 1.0 / 3.0);
-    else if (kind == "text")
-        checkRoundTrip(QStringLiteral("default"), QStringLiteral("Borscht 🍲"));
-    else if (kind == "date")
-        checkRoundTrip(QDateTime(), date);
-    else if (kind == "coded")
-        checkRoundTrip(Portion{"none", 0}, Portion{"flour", 250});
-    else if (kind == "optional text")
-        checkRoundTrip(std::optional<QString>(), std::optional<QString>(QStringLiteral("x")));
-    else if (kind == "optional date")
-        checkRoundTrip(std::optional<QDateTime>(), std::optional<QDateTime>(date));
-    else if (kind == "text list")
-        checkRoundTrip(QStringList(), QStringList{"ru", "en"});
-    else if (kind == "model record")
-        checkRoundTrip(Sort(Sort::Kind::name, true), Sort(Sort::Kind::cookingTime, false));
-    else if (kind == "optional model record")
-        checkRoundTrip(std::optional<Sort>(), std::optional<Sort>(Sort(Sort::Kind::opened, true)));
+    QFETCH(Check, roundTrip);
+    roundTrip();
 }
 
 void UserDefaultTest::unreadableValueGivesDefault_data()
 {
     QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("text as integer") << QVariant(QStringLiteral("12")) << QStringLiteral("integer");
-    QTest::newRow("fraction as integer") << QVariant(2.5) << QStringLiteral("integer");
-    QTest::newRow("integer too big for int") << QVariant(qint64(1) << 40) << QStringLiteral("integer");
-    QTest::newRow("integer as text") << QVariant(qint64(3)) << QStringLiteral("text");
-    QTest::newRow("data as boolean") << QVariant(QByteArray("true")) << QStringLiteral("boolean");
-    QTest::newRow("broken JSON as coded") << QVariant(QByteArray("{\"name\":")) << QStringLiteral("coded");
-    QTest::newRow("other JSON as coded") << QVariant(QByteArray("[1,2]")) << QStringLiteral("coded");
-    QTest::newRow("integer as coded") << QVariant(qint64(5)) << QStringLiteral("coded");
-    QTest::newRow("text as optional date") << QVariant(QStringLiteral("2025-01-01")) << QStringLiteral("optional date");
+    QTest::addColumn<Check>("readsDefault");
+    QTest::newRow("text as integer") << QVariant(QStringLiteral("12")) << readsDefault(-1);
+    QTest::newRow("fraction as integer") << QVariant(2.5) << readsDefault(-1);
+    QTest::newRow("integer too big for int") << QVariant(qint64(1) << 40) << readsDefault(-1);
+    QTest::newRow("integer as text") << QVariant(qint64(3)) << readsDefault(QStringLiteral("d"));
+    QTest::newRow("data as boolean") << QVariant(QByteArray("true")) << readsDefault(false);
+    QTest::newRow("broken JSON as coded") << QVariant(QByteArray("{\"name\":")) << readsDefault(Portion{"d", 1});
+    QTest::newRow("other JSON as coded") << QVariant(QByteArray("[1,2]")) << readsDefault(Portion{"d", 1});
+    QTest::newRow("integer as coded") << QVariant(qint64(5)) << readsDefault(Portion{"d", 1});
+    QTest::newRow("text as optional date") << QVariant(QStringLiteral("2025-01-01"))
+                                           << readsDefault(std::optional<QDateTime>());
 }
 
 void UserDefaultTest::unreadableValueGivesDefault()
 {
     QFETCH(QVariant, stored);
-    QFETCH(QString, kind);
-    const QString key = QStringLiteral("Test.wrong.") + QString::fromLatin1(QTest::currentDataTag());
-    QVERIFY(store().setValue(key, stored));
-    if (kind == "integer")
-        QCOMPARE(UserDefault<int>(-1, key, store()).value(), -1);
-    else if (kind == "text")
-        QCOMPARE(UserDefault<QString>(QStringLiteral("d"), key, store()).value(), QStringLiteral("d"));
-    else if (kind == "boolean")
-        QCOMPARE(UserDefault<bool>(false, key, store()).value(), false);
-    else if (kind == "coded")
-        QCOMPARE(UserDefault<Portion>(Portion{"d", 1}, key, store()).value(), (Portion{"d", 1}));
-    else if (kind == "optional date")
-        QCOMPARE(UserDefault<std::optional<QDateTime>>(key, store()).value(), std::nullopt);
+    QFETCH(Check, readsDefault);
+    QVERIFY(store().setValue(wrongKey(), stored));
+    readsDefault();
 }
 
 void UserDefaultTest::modelRecordIsStoredAsItsCodedForm()

@@ -23,6 +23,13 @@
 
 namespace {
 
+const char usage[] =
+    "usage: hearthwise-import (--html FILE --url URL)... | --url URL\n"
+    "  --html FILE --url URL  read the saved page FILE as if loaded from URL; nothing is fetched\n"
+    "  --url URL              load the page (pictures are named, not fetched)\n"
+    "  --help                 show this text\n"
+    "Prints one JSON line per page: the recipe, or the error and its reason.\n";
+
 struct Page {
     QString htmlPath; // empty: load the URL
     QUrl url;
@@ -99,9 +106,15 @@ std::optional<QList<Page>> pagesFrom(const QStringList &args)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const std::optional<QList<Page>> pages = pagesFrom(app.arguments().mid(1));
+    const QStringList arguments = app.arguments().mid(1);
+    // Asked for, the usage is the answer: on standard output, and a success.
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    const std::optional<QList<Page>> pages = pagesFrom(arguments);
     if (!pages) {
-        std::fprintf(stderr, "usage: hearthwise-import (--html FILE --url URL)... | --url URL\n");
+        std::fputs(usage, stderr);
         return 2;
     }
     ApiClientImpl client;

@@ -24,9 +24,11 @@ class ScriptedRemoteConfigClient final : public RemoteConfigClient
 public:
     QJsonObject values;
     bool answers = true;
+    int fetches = 0;
 
     void fetchAndActivate(QObject *, Completion completion) override
     {
+        ++fetches;
         if (answers)
             completion(std::nullopt);
     }
@@ -203,10 +205,16 @@ void tst_AppSettings::extensionLeavesStoreAndLanguageAlone()
 
 void tst_AppSettings::bindingAfterFetchTimeOut()
 {
+    {
+        // While the fetch is unanswered and its time is not up, nothing is bound.
+        const auto waiting = start(AppTarget::app, {"en"}, {}, false, 60s);
+        QTRY_COMPARE(waiting->client->fetches, 1);
+        QCoreApplication::processEvents();
+        QVERIFY(!waiting->settings->isCategoryEditingEnabled());
+        QVERIFY(!waiting->store->withCloud());
+    }
+    // Once the time is up, the settings bind as after an answer.
     const auto program = start(AppTarget::app, {"en"}, {}, false, 200ms);
-    QTest::qWait(100);
-    QVERIFY(!program->settings->isCategoryEditingEnabled());
-    QVERIFY(!program->store->withCloud());
     waitForBinding(*program);
     QTRY_COMPARE(program->store->withCloud(), std::optional<bool>(true));
     QCOMPARE(program->settings->discoverLanguage(), "en");
@@ -215,9 +223,13 @@ void tst_AppSettings::bindingAfterFetchTimeOut()
 void tst_AppSettings::releasedBeforeFetchCompletes()
 {
     auto program = start(AppTarget::app, {"en"}, {}, false, 100ms);
-    QCoreApplication::processEvents(); // the start-up work asks for the fetch
+    QTRY_COMPARE(program->client->fetches, 1);
+    QSignalSpy fetched(program->remoteConfig.get(), &AppRemoteConfig::isFetchedChanged);
     program->settings.reset();
-    QTest::qWait(250);
+    // The fetch ends by its time-out; its completion, had it reached the released
+    // settings, would have run by then.
+    QVERIFY(fetched.wait(5000));
+    QCoreApplication::processEvents();
     QVERIFY(!program->store->withCloud());
     QVERIFY(!UbiquitousKeyValueStore::defaultStore().string("AppSettings.discoverLanguage"));
 }
