@@ -149,7 +149,8 @@ int main(int argc, char **argv)
         CompiledQuery query;
         query.table = QStringLiteral("RecipeEntity");
         QList<Recipe> read;
-        RecipeEntityReader(context->database()).read(query, RecipeLoadStrategy::full, read);
+        if (const auto error = RecipeEntityReader(context->database()).read(query, RecipeLoadStrategy::full, read))
+            std::printf("reading the recipes failed: %s\n", qPrintable(error->description()));
     });
 
     std::printf("transactions merged: %lld of %d\n", qlonglong(merged), count);

@@ -50,7 +50,8 @@ double synchronousSeconds(const std::filesystem::path &file, int lines)
         line += '\n';
         PosixFile::lockExclusively(descriptor);
         ::lseek(descriptor, 0, SEEK_END);
-        PosixFile::writeAll(descriptor, line);
+        if (!PosixFile::writeAll(descriptor, line))
+            PosixFile::reportLostWrite("benchmark lines");
         flock(descriptor, LOCK_UN);
     }
     const double seconds = std::chrono::duration<double>(Stopwatch::now() - start).count();

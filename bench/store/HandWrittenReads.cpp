@@ -5,9 +5,19 @@
 
 #include <QHash>
 
+#include <cstdio>
+#include <functional>
+
 namespace HandWrittenReads {
 
 namespace {
+
+// A baseline that failed to read must say so, not pass for a fast one.
+void readOrReport(SqliteStatement &statement, const std::function<void(const SqliteStatement &)> &row)
+{
+    if (const auto error = statement.forEachRow(row))
+        std::printf("hand-written read failed: %s\n", qPrintable(error->description()));
+}
 
 QList<RecipeRow> readRecipes(SqliteDatabase &database, const QString &where, const QStringList &terms)
 {
@@ -18,7 +28,7 @@ QList<RecipeRow> readRecipes(SqliteDatabase &database, const QString &where, con
         "isFavorite FROM RecipeEntity AS e WHERE ") + where + QStringLiteral(" ORDER BY pk"));
     for (qsizetype i = 0; i < terms.size(); ++i)
         recipes.bind(int(i) + 1, terms[i]);
-    recipes.forEachRow([&](const SqliteStatement &r) {
+    readOrReport(recipes, [&](const SqliteStatement &r) {
         RecipeRow row;
         row.pk = r.int64(0);
         row.id = r.blob(1);
@@ -48,7 +58,7 @@ QList<RecipeRow> readRecipes(SqliteDatabase &database, const QString &where, con
         "SELECT s.recipe, s.title, i.text FROM IngredientSectionEntity AS s JOIN IngredientEntity AS i "
         "ON i.section = s.pk WHERE s.recipe IN ") + chosen + QStringLiteral(" ORDER BY s.recipe, s.\"index\", i.\"index\""));
     bindTerm(sections);
-    sections.forEachRow([&](const SqliteStatement &r) {
+    readOrReport(sections, [&](const SqliteStatement &r) {
         RecipeRow &row = rows[position.value(r.int64(0))];
         if (row.sectionTitles.isEmpty())
             row.sectionTitles.append(r.text(1));
@@ -57,12 +67,12 @@ QList<RecipeRow> readRecipes(SqliteDatabase &database, const QString &where, con
     SqliteStatement steps = database.prepare(QStringLiteral(
         "SELECT recipe, text FROM InstructionEntity WHERE recipe IN ") + chosen + QStringLiteral(" ORDER BY recipe, \"index\""));
     bindTerm(steps);
-    steps.forEachRow([&](const SqliteStatement &r) { rows[position.value(r.int64(0))].steps.append(r.text(1)); });
+    readOrReport(steps, [&](const SqliteStatement &r) { rows[position.value(r.int64(0))].steps.append(r.text(1)); });
     SqliteStatement categories = database.prepare(QStringLiteral(
         "SELECT rc.recipe, c.name FROM RecipeCategoryList AS rc JOIN CategoryEntity AS c ON c.pk = rc.category "
         "WHERE rc.recipe IN ") + chosen + QStringLiteral(" ORDER BY rc.recipe, c.\"index\""));
     bindTerm(categories);
-    categories.forEachRow([&](const SqliteStatement &r) {
+    readOrReport(categories, [&](const SqliteStatement &r) {
         rows[position.value(r.int64(0))].categoryNames.append(r.text(1));
     });
     return rows;
@@ -107,7 +117,7 @@ QList<CategoryRow> categoryList(SqliteDatabase &database)
     QList<CategoryRow> rows;
     SqliteStatement categories = database.prepare(QStringLiteral(
         "SELECT id, name, imageInfo, smartPredicate, colorHex, numberOfRecipes FROM CategoryEntity ORDER BY \"index\""));
-    categories.forEachRow([&](const SqliteStatement &r) {
+    readOrReport(categories, [&](const SqliteStatement &r) {
         rows.append({r.blob(0), r.text(1), r.text(2), r.blob(3), r.int64(4), r.int64(5)});
     });
     // The generator's five rules, each written as SQL by hand.

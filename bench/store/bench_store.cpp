@@ -135,7 +135,8 @@ int measureFullLoad()
     const qint64 peak = statusKilobytes("VmHWM:");
     const qint64 after = statusKilobytes("VmRSS:");
     SqliteDatabase database;
-    database.open(service->persistentContainer()->storeLocation(), SqliteDatabase::Mode::ReadOnly);
+    if (const auto error = database.open(service->persistentContainer()->storeLocation(), SqliteDatabase::Mode::ReadOnly))
+        std::printf("opening the store failed: %s\n", qPrintable(error->description()));
     std::printf("%lld %lld %lld %lld %lld %lld\n", qlonglong(before), qlonglong(peak), qlonglong(after),
         qlonglong(loadedTextBytes(database)), qlonglong(heldTextBytes(recipes)), qlonglong(recipes.size()));
     return 0;
@@ -194,7 +195,10 @@ int main(int argc, char **argv)
         timer.elapsed() / 1000.0);
 
     SqliteDatabase baseline;
-    baseline.open(service->persistentContainer()->storeLocation(), SqliteDatabase::Mode::ReadOnly);
+    if (const auto error = baseline.open(service->persistentContainer()->storeLocation(), SqliteDatabase::Mode::ReadOnly)) {
+        std::printf("opening the store failed: %s\n", qPrintable(error->description()));
+        return 1;
+    }
     bool ok = compare("full list load", [&] { return fetchRecipes(*service, everyRecipe()).size(); },
         [&] { return HandWrittenReads::fullLoad(baseline).size(); });
     ok &= compare("category list with counts", [&] { return loadCategories(*service).size(); },

@@ -103,7 +103,7 @@ void KeyValueStoreTest::typedGetters()
     QFETCH(QVariant, asString);
     KeyValueFileStore store(freshPath("getters.json"));
     const QString key = QStringLiteral("key");
-    store.setValue(key, stored);
+    QVERIFY(store.setValue(key, stored));
     const auto toVariant = [](const auto &optional) { return optional ? QVariant::fromValue(*optional) : QVariant(); };
     QCOMPARE(toVariant(store.boolean(key)), asBool);
     QCOMPARE(toVariant(store.integer(key)), asInteger);
@@ -114,7 +114,7 @@ void KeyValueStoreTest::typedGetters()
 void KeyValueStoreTest::unsupportedValueIsRefused()
 {
     KeyValueFileStore store(freshPath("unsupported.json"));
-    store.setValue(QStringLiteral("kept"), 1);
+    QVERIFY(store.setValue(QStringLiteral("kept"), 1));
     QVERIFY(!store.setValue(QStringLiteral("kept"), QVariant::fromValue(QUrl(QStringLiteral("https://example.org")))));
     QCOMPARE(store.object(QStringLiteral("kept")), QVariant(qint64(1)));
 }
@@ -221,8 +221,9 @@ void KeyValueStoreTest::failedWriteKeepsThePreviousFile()
         KeyValueFileStore store(path);
         // Smaller than a write buffer, so a writer that checks only its own writes
         // learns of the full disk only when the buffer is flushed.
-        store.setValue(QStringLiteral("grown"), QString(8000, u'g'));
-        // What could not be written still answers in this process.
+        // The refused write is reported, and what could not be written still answers
+        // in this process.
+        QVERIFY(!store.setValue(QStringLiteral("grown"), QString(8000, u'g')));
         QCOMPARE(store.string(QStringLiteral("grown"))->size(), 8000);
     }
 

@@ -93,7 +93,9 @@ QStringList column(SqliteDatabase &database, const QString &sql)
 {
     QStringList values;
     SqliteStatement statement = database.prepare(sql);
-    statement.forEachRow([&](const SqliteStatement &row) { values << row.text(0); });
+    // A failed read shows in the comparison that uses it, not as a shorter list.
+    if (const auto error = statement.forEachRow([&](const SqliteStatement &row) { values << row.text(0); }))
+        return {QStringLiteral("<read failed: ") + error->description() + u'>'};
     return values;
 }
 
@@ -234,7 +236,7 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(bool, decodes);
         KeyValueFileStore defaults(m_directory.filePath(QStringLiteral("tokens.json")));
-        defaults.setValue(HistoryToken::key(QStringLiteral("app")), data);
+        QVERIFY(defaults.setValue(HistoryToken::key(QStringLiteral("app")), data));
         const auto token = HistoryToken::lastHistoryToken(defaults, QStringLiteral("app"));
         QCOMPARE(token.has_value(), decodes);
         if (decodes)
@@ -266,7 +268,8 @@ private slots:
         QVERIFY(std::get<QList<PersistentHistoryTransaction>>(mergeAsApp(path, defaults)).isEmpty());
 
         // A token of another (deleted) store counts as none: everything comes again.
-        HistoryToken::setLastHistoryToken(defaults, HistoryToken{1000, {}, QStringLiteral("gone")}, QStringLiteral("app"));
+        QVERIFY(HistoryToken::setLastHistoryToken(defaults, HistoryToken{1000, {}, QStringLiteral("gone")},
+            QStringLiteral("app")));
         QCOMPARE(std::get<QList<PersistentHistoryTransaction>>(mergeAsApp(path, defaults)).size(), 1);
     }
 
@@ -373,9 +376,10 @@ private slots:
         QVERIFY(std::holds_alternative<QList<PersistentHistoryTransaction>>(mergeAsApp(path, defaults)));
         QStringList left;
         SqliteStatement rows = app->database().prepare(QStringLiteral("SELECT pk, \"index\" FROM CategoryEntity ORDER BY pk"));
-        rows.forEachRow([&](const SqliteStatement &row) {
+        const auto readError = rows.forEachRow([&](const SqliteStatement &row) {
             left << QStringLiteral("%1:%2").arg(row.int64(0) == 1 ? "mine" : "other").arg(row.int64(1));
         });
+        QVERIFY(!readError);
         QCOMPARE(left, survivors);
         // The recipe filed in a deleted copy is filed in the survivor (static
         // categories select their recipes, nobody is filed in them).

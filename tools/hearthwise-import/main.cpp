@@ -82,7 +82,7 @@ RecipeGateway::PageResult importPage(const RecipeGateway &gateway, ApiClientImpl
     return gateway.readPage(std::get<QByteArray>(html), page.url);
 }
 
-std::optional<QList<Page>> pagesFrom(const QStringList &args)
+[[nodiscard]] std::optional<QList<Page>> pagesFrom(const QStringList &args)
 {
     QList<Page> pages;
     QString pendingHtml;

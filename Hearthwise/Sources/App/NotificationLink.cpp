@@ -7,7 +7,7 @@
 
 namespace NotificationLink {
 
-std::optional<QString> recipeLink(const QVariantMap &userInfo)
+[[nodiscard]] std::optional<QString> recipeLink(const QVariantMap &userInfo)
 {
     const std::optional<QUuid> recipeID = UuidText::fromText(userInfo.value(Deeplink::recipeID).toString());
     if (!recipeID)

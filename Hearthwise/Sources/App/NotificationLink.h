@@ -13,6 +13,6 @@ namespace NotificationLink {
 
 // Absent when the user info has no valid "recipeID"; a "recipeStep" that is no
 // integer is left out.
-std::optional<QString> recipeLink(const QVariantMap &userInfo);
+[[nodiscard]] std::optional<QString> recipeLink(const QVariantMap &userInfo);
 
 } // namespace NotificationLink

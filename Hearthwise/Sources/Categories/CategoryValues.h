@@ -27,7 +27,7 @@ public:
     static RecipeCategory::ImageKind imageFromMap(const QVariantMap &map);
 
     static QVariant wrap(const RecipeCategory &category) { return QVariant::fromValue(category); }
-    static std::optional<RecipeCategory> unwrap(const QVariant &value);
+    [[nodiscard]] static std::optional<RecipeCategory> unwrap(const QVariant &value);
     static QList<RecipeCategory> unwrapList(const QVariant &value);
 
     Q_INVOKABLE QString name(const QVariant &category) const;

@@ -106,7 +106,7 @@ signals:
 private:
     enum class Alert { deleteCategoryConfirm, pasteboardImportFail };
     void showAlert(Alert alert, std::optional<RecipeCategory> category = std::nullopt);
-    std::optional<RecipeCategory> categoryWithId(const QString &categoryId) const;
+    [[nodiscard]] std::optional<RecipeCategory> categoryWithId(const QString &categoryId) const;
 
     QPointer<FeaturedViewModel> m_viewModel;
     QPointer<NavigationModel> m_navigation;

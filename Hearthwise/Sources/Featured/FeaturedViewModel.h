@@ -74,7 +74,7 @@ public:
     static QList<RecipeCategory> visibleCategories(const QList<RecipeCategory> &managed, bool hideEmpty);
 
     // The category of this id among the managed ones.
-    std::optional<RecipeCategory> managedCategory(const QUuid &id) const;
+    [[nodiscard]] std::optional<RecipeCategory> managedCategory(const QUuid &id) const;
 
     void addCategory(const RecipeCategory &category);
     // Stores `edited` in place of the managed category with the id of `old`; nothing

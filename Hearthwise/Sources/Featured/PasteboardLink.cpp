@@ -2,7 +2,7 @@
 
 namespace PasteboardLink {
 
-std::optional<QUrl> recipeUrl(const std::optional<QString> &text)
+[[nodiscard]] std::optional<QUrl> recipeUrl(const std::optional<QString> &text)
 {
     if (!text)
         return std::nullopt;

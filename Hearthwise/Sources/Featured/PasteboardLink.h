@@ -11,6 +11,6 @@
 // characters inside) gives no address.
 namespace PasteboardLink {
 
-std::optional<QUrl> recipeUrl(const std::optional<QString> &text);
+[[nodiscard]] std::optional<QUrl> recipeUrl(const std::optional<QString> &text);
 
 } // namespace PasteboardLink

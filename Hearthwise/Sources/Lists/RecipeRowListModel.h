@@ -43,7 +43,7 @@ public:
     int count() const { return int(m_rows.size()); }
     const QList<RecipeRowViewModel> &rows() const { return m_rows; }
     // The row of the recipe with this id, or nothing.
-    std::optional<RecipeRowViewModel> row(const QUuid &id) const;
+    [[nodiscard]] std::optional<RecipeRowViewModel> row(const QUuid &id) const;
     // Its position, or -1.
     int indexOf(const QUuid &id) const;
     Q_INVOKABLE int indexOf(const QString &recipeId) const;

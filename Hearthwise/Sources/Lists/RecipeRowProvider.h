@@ -47,9 +47,9 @@ private:
     void readAll(SqliteDatabase &database);
     void readChanges(SqliteDatabase &database);
     // The rows of the query among `keys` (all of them when absent), with their keys.
-    std::optional<QList<std::pair<qint64, RecipeRowViewModel>>> readRows(SqliteDatabase &database,
+    [[nodiscard]] std::optional<QList<std::pair<qint64, RecipeRowViewModel>>> readRows(SqliteDatabase &database,
         const std::optional<QList<qint64>> &keys);
-    std::optional<qint64> lastTransaction(SqliteDatabase &database);
+    [[nodiscard]] std::optional<qint64> lastTransaction(SqliteDatabase &database);
 
     QPointer<CoreDataService> m_service;
     FetchRequest m_request;

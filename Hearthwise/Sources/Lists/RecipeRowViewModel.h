@@ -22,7 +22,7 @@ struct RecipeRowViewModel
     Recipe recipe;
 
     // No row for a recipe without id, creation date, modification date or name.
-    static std::optional<RecipeRowViewModel> make(const Recipe &recipe);
+    [[nodiscard]] static std::optional<RecipeRowViewModel> make(const Recipe &recipe);
 
     QUuid id() const { return recipe.id; }
 
@@ -44,5 +44,5 @@ struct EntityConvertible<RecipeRowViewModel>
 {
     using Entity = Recipe;
     static constexpr RecipeLoadStrategy loadStrategy = RecipeLoadStrategy::fields;
-    static std::optional<RecipeRowViewModel> convert(const Recipe &recipe) { return RecipeRowViewModel::make(recipe); }
+    [[nodiscard]] static std::optional<RecipeRowViewModel> convert(const Recipe &recipe) { return RecipeRowViewModel::make(recipe); }
 };

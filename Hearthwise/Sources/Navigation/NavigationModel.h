@@ -49,7 +49,7 @@ public:
 
     explicit NavigationModel(QObject *parent = nullptr);
 
-    std::optional<NavigationItem> menu() const { return m_menu; }
+    [[nodiscard]] std::optional<NavigationItem> menu() const { return m_menu; }
     NavigationItem tabs() const { return m_tabs; }
     const std::optional<FeaturedModalKind> &featuredModal() const { return m_featuredModal; }
     const std::optional<RecipeSelection> &newRecipe() const { return m_newRecipe; }
@@ -58,7 +58,7 @@ public:
     const std::optional<RecipeSelection> &allRecipe() const { return m_allRecipe; }
     const std::optional<RecipeSelection> &favoriteRecipe() const { return m_favoriteRecipe; }
     const std::optional<QUuid> &searchRecipe() const { return m_searchRecipe; }
-    std::optional<qint64> recipeStepIndex() const { return m_recipeStepIndex; }
+    [[nodiscard]] std::optional<qint64> recipeStepIndex() const { return m_recipeStepIndex; }
 
     void setMenu(std::optional<NavigationItem> value);
     void setTabs(NavigationItem value);

@@ -6,12 +6,12 @@
 
 namespace {
 
-std::optional<QUuid> uuidValue(const std::optional<QString> &text)
+[[nodiscard]] std::optional<QUuid> uuidValue(const std::optional<QString> &text)
 {
     return text ? UuidText::fromText(*text) : std::nullopt;
 }
 
-std::optional<QUuid> activityId(const UserActivity &activity)
+[[nodiscard]] std::optional<QUuid> activityId(const UserActivity &activity)
 {
     const QVariant id = activity.userInfo.value(QStringLiteral("id"));
     if (id.typeId() != QMetaType::QString)

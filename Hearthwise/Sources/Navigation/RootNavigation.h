@@ -28,7 +28,7 @@ public:
 
     // A narrow window reads as a phone, a wider one as a tablet.
     static Idiom idiomForWidth(int logicalWidth);
-    static std::optional<Idiom> idiomNamed(const QString &name);
+    [[nodiscard]] static std::optional<Idiom> idiomNamed(const QString &name);
 
     QString idiom() const;
     bool discoverVisible() const;

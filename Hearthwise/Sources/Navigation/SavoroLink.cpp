@@ -19,7 +19,7 @@ QString decoded(QStringView part)
     return QUrl::fromPercentEncoding(part.toUtf8());
 }
 
-std::optional<SavoroLink::Host> hostNamed(const QString &host)
+[[nodiscard]] std::optional<SavoroLink::Host> hostNamed(const QString &host)
 {
     if (host == u"newRecipe")
         return SavoroLink::Host::newRecipe;

@@ -21,16 +21,16 @@ public:
     enum class Host { newRecipe, profile, recipe };
 
     // Absent for another scheme, a text that is no URL, or an unknown host.
-    static std::optional<SavoroLink> parse(const QString &rawText);
+    [[nodiscard]] static std::optional<SavoroLink> parse(const QString &rawText);
 
     Host host() const { return m_host; }
     // The value of the first item named exactly `key`; absent when there is no such
     // item or it has no value.
-    std::optional<QString> queryValue(const QString &key) const;
+    [[nodiscard]] std::optional<QString> queryValue(const QString &key) const;
 
     // "recipeStep" as people count steps: a decimal integer of at least 1 with an
     // optional "+"; absent for anything else (0, negatives, words, overflow).
-    static std::optional<qint64> stepNumber(const QString &text);
+    [[nodiscard]] static std::optional<qint64> stepNumber(const QString &text);
 
 private:
     Host m_host = Host::recipe;

@@ -4,7 +4,7 @@
 
 namespace LaunchSheets {
 
-std::optional<WhatsNew> choose(const Flags &flags, const QString &versionKey,
+[[nodiscard]] std::optional<WhatsNew> choose(const Flags &flags, const QString &versionKey,
                                const QList<WhatsNew::Option> &welcomeOptions,
                                const QMap<QString, QList<WhatsNew::Option>> &optionsByVersion)
 {

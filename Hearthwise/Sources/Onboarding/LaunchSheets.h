@@ -22,7 +22,7 @@ struct Flags {
 
 // The content to show, or none. `versionKey` is the running version without its
 // last component.
-std::optional<WhatsNew> choose(const Flags &flags, const QString &versionKey,
+[[nodiscard]] std::optional<WhatsNew> choose(const Flags &flags, const QString &versionKey,
                                const QList<WhatsNew::Option> &welcomeOptions,
                                const QMap<QString, QList<WhatsNew::Option>> &optionsByVersion);
 

@@ -129,7 +129,7 @@ private:
 
 namespace PropertyListReader {
 
-std::optional<QVariant> read(const QByteArray &bytes)
+[[nodiscard]] std::optional<QVariant> read(const QByteArray &bytes)
 {
     return Reader(bytes).document();
 }

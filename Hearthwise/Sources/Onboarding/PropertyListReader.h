@@ -12,6 +12,6 @@
 // no value at all.
 namespace PropertyListReader {
 
-std::optional<QVariant> read(const QByteArray &bytes);
+[[nodiscard]] std::optional<QVariant> read(const QByteArray &bytes);
 
 } // namespace PropertyListReader

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::optional<WhatsNew::Option> decodeOption(const QVariant &value)
+[[nodiscard]] std::optional<WhatsNew::Option> decodeOption(const QVariant &value)
 {
     if (value.typeId() != QMetaType::QVariantMap)
         return std::nullopt;
@@ -23,7 +23,7 @@ std::optional<WhatsNew::Option> decodeOption(const QVariant &value)
     return WhatsNew::Option{fields.at(0), fields.at(1), fields.at(2)};
 }
 
-std::optional<QList<WhatsNew::Option>> decodeOptions(const QVariant &value)
+[[nodiscard]] std::optional<QList<WhatsNew::Option>> decodeOptions(const QVariant &value)
 {
     if (value.typeId() != QMetaType::QVariantList)
         return std::nullopt;

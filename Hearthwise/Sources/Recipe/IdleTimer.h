@@ -23,7 +23,7 @@ public:
 
     int holders() const { return m_holders; }
     // The screen saver's cookie of the request in force, when the desktop granted one.
-    std::optional<uint> cookie() const { return m_cookie; }
+    [[nodiscard]] std::optional<uint> cookie() const { return m_cookie; }
 
 signals:
     void holdersChanged();

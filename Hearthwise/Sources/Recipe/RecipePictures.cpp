@@ -14,7 +14,7 @@
 namespace {
 
 // Writes the bytes unless the file holds them already; the error text otherwise.
-std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
+[[nodiscard]] std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile existing(path);
     if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)

@@ -32,7 +32,7 @@ int caseCount();
 
 // A case from its raw value; none outside the range.
 template <typename E>
-std::optional<E> fromRawValue(int rawValue)
+[[nodiscard]] std::optional<E> fromRawValue(int rawValue)
 {
     if (rawValue < 0 || rawValue >= caseCount<E>())
         return std::nullopt;
@@ -56,12 +56,12 @@ QString icon(PredicateEditorFilterKind kind);
 quint64 iconColor(PredicateEditorFilterKind kind);
 
 // The order a strategy builds: none for random.
-std::optional<Sort> sort(PredicateEditorFetchStrategy strategy);
+[[nodiscard]] std::optional<Sort> sort(PredicateEditorFetchStrategy strategy);
 // The strategy of a stored order; none for an order the editor has no strategy
 // for (by name, by cooking time).
-std::optional<PredicateEditorFetchStrategy> strategy(const Sort &sort);
+[[nodiscard]] std::optional<PredicateEditorFetchStrategy> strategy(const Sort &sort);
 // The cooking-time condition of a choice; none for off.
-std::optional<CategoryPredicate::Filters::CookTime> filter(PredicateEditorCookTime choice, double time1, double time2);
+[[nodiscard]] std::optional<CategoryPredicate::Filters::CookTime> filter(PredicateEditorCookTime choice, double time1, double time2);
 
 // [{rawValue, title}] of every case, for the menus.
 template <typename E>

@@ -11,7 +11,7 @@
 namespace JsonCoding {
 
 template <typename T>
-CodingResult<QByteArray> encode(const T &value)
+[[nodiscard]] CodingResult<QByteArray> encode(const T &value)
 {
     JsonWriter writer;
     value.encode(writer);
@@ -21,7 +21,7 @@ CodingResult<QByteArray> encode(const T &value)
 }
 
 template <typename T>
-CodingResult<T> decode(const QByteArray &json)
+[[nodiscard]] CodingResult<T> decode(const QByteArray &json)
 {
     const JsonReader reader = JsonReader::parse(json);
     if (reader.failed())

@@ -84,7 +84,7 @@ public:
     // else it fails with a type mismatch "Invalid number of keys found, expected
     // one.". Gives the index of that case in `caseNames` and its payload reader,
     // or no value on failure.
-    std::optional<std::pair<int, JsonReader>> singleCase(const QStringList &caseNames) const;
+    [[nodiscard]] std::optional<std::pair<int, JsonReader>> singleCase(const QStringList &caseNames) const;
 
     // Records an error at this reader's path, unless one is already recorded.
     void fail(CodingError::Kind kind, const QString &description) const;

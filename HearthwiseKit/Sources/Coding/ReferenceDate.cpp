@@ -29,7 +29,7 @@ double toSeconds(const QDateTime &date)
     return double(date.toMSecsSinceEpoch() - epochOffsetMSecs) / 1000.0;
 }
 
-std::optional<QDateTime> fromSeconds(double seconds)
+[[nodiscard]] std::optional<QDateTime> fromSeconds(double seconds)
 {
     if (!std::isfinite(seconds) || std::fabs(seconds) > largestSeconds)
         return std::nullopt;

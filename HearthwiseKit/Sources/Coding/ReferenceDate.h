@@ -18,6 +18,6 @@ QDateTime distantPast();
 double toSeconds(const QDateTime &date);
 
 // No value for a number that is not finite or lies outside the years QDateTime holds.
-std::optional<QDateTime> fromSeconds(double seconds);
+[[nodiscard]] std::optional<QDateTime> fromSeconds(double seconds);
 
 } // namespace ReferenceDate

@@ -12,7 +12,7 @@ static bool isHexDigit(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-std::optional<QUuid> fromText(QStringView text)
+[[nodiscard]] std::optional<QUuid> fromText(QStringView text)
 {
     if (text.size() != 36)
         return std::nullopt;

@@ -14,6 +14,6 @@ QString toText(const QUuid &uuid);
 
 // Reads exactly the 36-character form, digits in either case; anything else
 // (braces, missing hyphens, blanks, other lengths) gives no value.
-std::optional<QUuid> fromText(QStringView text);
+[[nodiscard]] std::optional<QUuid> fromText(QStringView text);
 
 } // namespace UuidText

@@ -111,7 +111,7 @@ void readEntryChild(QXmlStreamReader &reader, RawEntry &entry)
     }
 }
 
-std::optional<QUrl> resolveWebUrl(const QString &text, const QUrl &base)
+[[nodiscard]] std::optional<QUrl> resolveWebUrl(const QString &text, const QUrl &base)
 {
     const QString trimmed = FeedText::decodeEntities(text.trimmed());
     if (trimmed.isEmpty())
@@ -122,7 +122,7 @@ std::optional<QUrl> resolveWebUrl(const QString &text, const QUrl &base)
     return url;
 }
 
-std::optional<QUrl> firstContentImage(const QString &html, const QUrl &base)
+[[nodiscard]] std::optional<QUrl> firstContentImage(const QString &html, const QUrl &base)
 {
     static const QRegularExpression img(QStringLiteral("<img\\b[^>]*?\\bsrc\\s*=\\s*([\"'])(.*?)\\1"),
                                         QRegularExpression::CaseInsensitiveOption
@@ -133,7 +133,7 @@ std::optional<QUrl> firstContentImage(const QString &html, const QUrl &base)
     return resolveWebUrl(match.captured(2), base);
 }
 
-std::optional<DiscoverFeedItem> mapEntry(const RawEntry &entry, const QString &source, const QUrl &feedUrl)
+[[nodiscard]] std::optional<DiscoverFeedItem> mapEntry(const RawEntry &entry, const QString &source, const QUrl &feedUrl)
 {
     const std::optional<QUrl> url = resolveWebUrl(entry.link, feedUrl);
     if (!url)

@@ -53,7 +53,7 @@ public:
     static QString currentVersion();
     static qint64 currentBuild();
     // A decimal integer with an optional leading sign, else nothing.
-    static std::optional<qint64> parseBuildNumber(const QString &text);
+    [[nodiscard]] static std::optional<qint64> parseBuildNumber(const QString &text);
 
     // Stored values. Each is made once per process, at first use.
     static UserDefault<std::optional<QDateTime>> &installDate();

@@ -56,7 +56,7 @@ public:
     }
 
     // The current value when this publisher has one (a current-value subject's).
-    std::optional<Value> current() const { return m_current ? m_current() : std::nullopt; }
+    [[nodiscard]] std::optional<Value> current() const { return m_current ? m_current() : std::nullopt; }
 
     const std::shared_ptr<SignalRelay> &relay() const { return m_relay; }
 

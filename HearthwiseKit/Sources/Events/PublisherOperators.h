@@ -19,7 +19,7 @@ Publisher<QList<T>> combineLatest(const QList<Publisher<T>> &sources)
     struct State
     {
         QList<std::optional<T>> latest;
-        std::optional<QList<T>> combined() const
+        [[nodiscard]] std::optional<QList<T>> combined() const
         {
             QList<T> values;
             for (const std::optional<T> &value : latest) {

@@ -18,7 +18,7 @@ QString failure(const char *step, int error)
     return QString::fromLatin1(step) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
 }
 
-std::optional<QString> writeAll(int fd, const QByteArray &bytes)
+[[nodiscard]] std::optional<QString> writeAll(int fd, const QByteArray &bytes)
 {
     const char *next = bytes.constData();
     qsizetype left = bytes.size();
@@ -36,7 +36,7 @@ std::optional<QString> writeAll(int fd, const QByteArray &bytes)
 }
 
 // Writes, flushes and closes the new file; the descriptor is closed either way.
-std::optional<QString> fill(int fd, const QByteArray &bytes)
+[[nodiscard]] std::optional<QString> fill(int fd, const QByteArray &bytes)
 {
     std::optional<QString> error = writeAll(fd, bytes);
     if (!error && ::fsync(fd) != 0)
@@ -59,7 +59,7 @@ void syncFolder(const QByteArray &folder)
 
 } // namespace
 
-std::optional<QString> replace(const QString &path, const QByteArray &bytes)
+[[nodiscard]] std::optional<QString> replace(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo target(path);
     const QByteArray finalName = QFile::encodeName(target.absoluteFilePath());

@@ -16,7 +16,7 @@ public:
     // The values the build configured (an unset value is absent).
     static const Bundle &main();
 
-    std::optional<QString> infoValue(const QString &key) const;
+    [[nodiscard]] std::optional<QString> infoValue(const QString &key) const;
 
 private:
     QHash<QString, QString> m_info;

@@ -14,7 +14,7 @@ namespace InteractionDonations {
 
 namespace {
 
-std::optional<QString> removeAll()
+[[nodiscard]] std::optional<QString> removeAll()
 {
     QFile file(filePath());
     if (!file.exists() || file.remove())
@@ -22,7 +22,7 @@ std::optional<QString> removeAll()
     return file.errorString();
 }
 
-std::optional<QString> removeSome(const QStringList &identifiers)
+[[nodiscard]] std::optional<QString> removeSome(const QStringList &identifiers)
 {
     QFile file(filePath());
     if (!file.exists())

@@ -8,7 +8,7 @@ namespace {
 
 // Reads one conversion at `start` (a "%" that does not begin "%%").
 // `sequential` is the index the next conversion without a position takes.
-std::optional<TextFormatter::Conversion> readConversion(const QString &format, qsizetype start,
+[[nodiscard]] std::optional<TextFormatter::Conversion> readConversion(const QString &format, qsizetype start,
                                                         int &sequential)
 {
     qsizetype at = start + 1;
@@ -86,7 +86,7 @@ QString formatInteger(qint64 value, const QLocale &locale)
 }
 
 // The text of `argument` for a conversion of `kind`, or nothing when the two do not fit.
-std::optional<QString> render(const FormatArgument &argument, TextFormatter::Kind kind,
+[[nodiscard]] std::optional<QString> render(const FormatArgument &argument, TextFormatter::Kind kind,
                               const QLocale &locale)
 {
     if (const auto *number = std::get_if<qint64>(&argument))

@@ -11,7 +11,7 @@ using Type = QueryPredicate::CompoundType;
 
 const QString cookingTime = QStringLiteral("cookingTime");
 
-std::optional<Type> compoundType(quint64 rawValue)
+[[nodiscard]] std::optional<Type> compoundType(quint64 rawValue)
 {
     switch (rawValue) {
     case 0: return Type::not_;

@@ -19,7 +19,7 @@ public:
     DurationFormatter &operator=(const DurationFormatter &) = delete;
 
     // No value when the locale data cannot write it. Fractions of a second are dropped.
-    std::optional<QString> string(double seconds) const;
+    [[nodiscard]] std::optional<QString> string(double seconds) const;
 
 private:
     struct Private;

@@ -118,7 +118,7 @@ struct Recipe
     QString fullText() const;
     // The time as a short duration in the current locale ("1 hr, 30 min"); no
     // value below one second.
-    std::optional<QString> preparationTimeText() const;
+    [[nodiscard]] std::optional<QString> preparationTimeText() const;
     std::optional<QString> cookingTimeText() const;
     // The process-wide duration formatter, made on first use in the then current locale.
     static const DurationFormatter &formatter();

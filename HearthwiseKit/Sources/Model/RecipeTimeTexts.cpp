@@ -4,7 +4,7 @@
 
 namespace {
 
-std::optional<QString> durationText(qint64 seconds)
+[[nodiscard]] std::optional<QString> durationText(qint64 seconds)
 {
     if (seconds < 1)
         return std::nullopt;

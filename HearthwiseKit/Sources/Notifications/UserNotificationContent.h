@@ -17,7 +17,7 @@ struct UserNotificationContent
     QVariantMap userInfo;
 
     QJsonObject toJson() const;
-    static std::optional<UserNotificationContent> fromJson(const QJsonObject &object);
+    [[nodiscard]] static std::optional<UserNotificationContent> fromJson(const QJsonObject &object);
 
     friend bool operator==(const UserNotificationContent &, const UserNotificationContent &) = default;
 };

@@ -17,7 +17,7 @@ struct UserNotificationRequest
     QDateTime triggerDate;
 
     QJsonObject toJson() const;
-    static std::optional<UserNotificationRequest> fromJson(const QJsonObject &object);
+    [[nodiscard]] static std::optional<UserNotificationRequest> fromJson(const QJsonObject &object);
 
     friend bool operator==(const UserNotificationRequest &, const UserNotificationRequest &) = default;
 };

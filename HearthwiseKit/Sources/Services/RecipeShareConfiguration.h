@@ -24,7 +24,7 @@ public:
     bool isAcceptable(const QUrl &url) const;
 
 private:
-    std::optional<QUrl> readURL(const Bundle &bundle, const QString &key) const;
+    [[nodiscard]] std::optional<QUrl> readURL(const Bundle &bundle, const QString &key) const;
 
     bool m_allowPlainHttp = false;
     std::optional<QUrl> m_apiBaseURL;

@@ -53,7 +53,7 @@ public:
     static QString errorText(Error error);
 
 private:
-    std::optional<QUrl> endpoint(const QString &path) const;
+    [[nodiscard]] std::optional<QUrl> endpoint(const QString &path) const;
     QNetworkReply *send(const QByteArray &verb, const QUrl &url, const QByteArray &body);
     ShareResult decodeResponse(const QByteArray &body) const;
     void logFailure(const char *operation, QNetworkReply *reply) const;

@@ -39,7 +39,7 @@ public:
 
     bool isFetched() const { return m_isFetched; }
     // The activated value under `key`, if the remote configuration has one.
-    std::optional<QJsonValue> value(const QString &key) const;
+    [[nodiscard]] std::optional<QJsonValue> value(const QString &key) const;
 
 signals:
     void isFetchedChanged();

@@ -23,7 +23,7 @@
 template <typename T>
 struct JsonCoder
 {
-    static std::optional<QByteArray> encode(const T &value)
+    [[nodiscard]] static std::optional<QByteArray> encode(const T &value)
     {
         if constexpr (requires(JsonWriter &writer) { value.encode(writer); }) {
             const CodingResult<QByteArray> coded = JsonCoding::encode(value);
@@ -42,7 +42,7 @@ struct JsonCoder
         }
     }
 
-    static std::optional<T> decode(const QByteArray &data)
+    [[nodiscard]] static std::optional<T> decode(const QByteArray &data)
     {
         if constexpr (requires(const JsonReader &reader) { T::decode(reader); }) {
             CodingResult<T> decoded = JsonCoding::decode<T>(data);

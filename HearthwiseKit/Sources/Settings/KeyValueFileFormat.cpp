@@ -10,7 +10,7 @@
 namespace KeyValueFileFormat {
 namespace {
 
-std::optional<QJsonValue> encodeValue(const QVariant &value);
+[[nodiscard]] std::optional<QJsonValue> encodeValue(const QVariant &value);
 std::optional<QVariant> decodeValue(const QJsonValue &json);
 
 QJsonObject tagged(const char *kind, const QJsonValue &value)
@@ -18,7 +18,7 @@ QJsonObject tagged(const char *kind, const QJsonValue &value)
     return QJsonObject{{QLatin1String(kind), value}};
 }
 
-std::optional<QJsonValue> encodeValue(const QVariant &value)
+[[nodiscard]] std::optional<QJsonValue> encodeValue(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::Bool:
@@ -59,7 +59,7 @@ std::optional<QJsonValue> encodeValue(const QVariant &value)
     }
 }
 
-std::optional<QVariant> decodeValue(const QJsonValue &json)
+[[nodiscard]] std::optional<QVariant> decodeValue(const QJsonValue &json)
 {
     const QJsonObject object = json.toObject();
     if (object.size() != 1)
@@ -107,7 +107,7 @@ std::optional<QVariant> decodeValue(const QJsonValue &json)
 
 } // namespace
 
-std::optional<QVariant> normalized(const QVariant &value)
+[[nodiscard]] std::optional<QVariant> normalized(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::Bool:
@@ -166,7 +166,7 @@ QByteArray encode(const QVariantMap &values)
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-std::optional<QVariantMap> decode(const QByteArray &bytes)
+[[nodiscard]] std::optional<QVariantMap> decode(const QByteArray &bytes)
 {
     if (bytes.trimmed().isEmpty())
         return QVariantMap();

@@ -14,10 +14,10 @@ namespace KeyValueFileFormat {
 
 // The value in the one form the stores keep (integers as qint64, floats as double),
 // or nothing for a kind the file cannot hold.
-std::optional<QVariant> normalized(const QVariant &value);
+[[nodiscard]] std::optional<QVariant> normalized(const QVariant &value);
 
 QByteArray encode(const QVariantMap &values);
 // Nothing when the bytes are not a store file; entries of an unknown form are skipped.
-std::optional<QVariantMap> decode(const QByteArray &bytes);
+[[nodiscard]] std::optional<QVariantMap> decode(const QByteArray &bytes);
 
 } // namespace KeyValueFileFormat

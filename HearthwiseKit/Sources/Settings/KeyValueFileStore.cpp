@@ -82,10 +82,8 @@ QVariant KeyValueFileStore::object(const QString &key) const
 
 bool KeyValueFileStore::setValue(const QString &key, const QVariant &value)
 {
-    if (!value.isValid()) {
-        change(key, std::nullopt);
-        return true;
-    }
+    if (!value.isValid())
+        return change(key, std::nullopt);
     const std::optional<QVariant> stored = KeyValueFileFormat::normalized(value);
     if (!stored) {
         ProgramLoggers::kit().error(QStringLiteral("Cannot store a value of type %1 under %2")
@@ -94,13 +92,14 @@ bool KeyValueFileStore::setValue(const QString &key, const QVariant &value)
                                     Scrivano::Category::general);
         return false;
     }
-    change(key, stored);
-    return true;
+    return change(key, *stored);
 }
 
 void KeyValueFileStore::removeObject(const QString &key)
 {
-    change(key, std::nullopt);
+    // A file that cannot be written is logged where it fails; a removal has no caller
+    // to tell, and the key is gone for this program either way.
+    static_cast<void>(change(key, std::nullopt));
 }
 
 bool KeyValueFileStore::synchronize()
@@ -114,9 +113,10 @@ bool KeyValueFileStore::synchronize()
     return true;
 }
 
-void KeyValueFileStore::change(const QString &key, const std::optional<QVariant> &value)
+bool KeyValueFileStore::change(const QString &key, const std::optional<QVariant> &value)
 {
     QStringList changed;
+    bool written = false;
     {
         QMutexLocker lock(&m_mutex);
         FileLock fileLock(m_filePath + QStringLiteral(".lock"));
@@ -128,9 +128,10 @@ void KeyValueFileStore::change(const QString &key, const std::optional<QVariant>
         else
             m_values.remove(key);
         changed.removeAll(key);
-        writeLocked();
+        written = writeLocked();
     }
     announceExternalChanges(changed);
+    return written;
 }
 
 QStringList KeyValueFileStore::refreshLocked(bool force) const

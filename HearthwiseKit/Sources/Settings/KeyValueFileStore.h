@@ -27,9 +27,9 @@ public:
     QString filePath() const { return m_filePath; }
 
     QVariant object(const QString &key) const override;
-    bool setValue(const QString &key, const QVariant &value) override;
+    [[nodiscard]] bool setValue(const QString &key, const QVariant &value) override;
     void removeObject(const QString &key) override;
-    bool synchronize() override;
+    [[nodiscard]] bool synchronize() override;
 
 private:
     struct FileSignature
@@ -49,8 +49,9 @@ private:
     QStringList refreshLocked(bool force) const;
     QStringList loadFromDiskLocked() const;
     void moveCorruptFileAside() const;
-    bool writeLocked();
-    void change(const QString &key, const std::optional<QVariant> &value);
+    [[nodiscard]] bool writeLocked();
+    // False when the file could not be written (logged there); the value is kept in memory.
+    [[nodiscard]] bool change(const QString &key, const std::optional<QVariant> &value);
     void announceExternalChanges(const QStringList &keys) const;
 
     const QString m_filePath;

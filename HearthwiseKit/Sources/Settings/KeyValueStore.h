@@ -25,16 +25,16 @@ public:
     virtual QVariant object(const QString &key) const = 0;
     // Stores any supported value; an invalid QVariant removes the key. Answers false
     // (and stores nothing) for a value of a kind the store cannot hold.
-    virtual bool setValue(const QString &key, const QVariant &value) = 0;
+    [[nodiscard]] virtual bool setValue(const QString &key, const QVariant &value) = 0;
     virtual void removeObject(const QString &key) = 0;
     // Picks up what other programs wrote; answers whether the store could be read.
-    virtual bool synchronize() { return true; }
+    [[nodiscard]] virtual bool synchronize() { return true; }
 
-    std::optional<QByteArray> data(const QString &key) const;
+    [[nodiscard]] std::optional<QByteArray> data(const QString &key) const;
     std::optional<bool> boolean(const QString &key) const;
-    std::optional<qint64> integer(const QString &key) const;
+    [[nodiscard]] std::optional<qint64> integer(const QString &key) const;
     std::optional<float> floatValue(const QString &key) const;
-    std::optional<double> doubleValue(const QString &key) const;
+    [[nodiscard]] std::optional<double> doubleValue(const QString &key) const;
     std::optional<QString> string(const QString &key) const;
 
     void setBool(const QString &key, bool value) { setValue(key, value); }

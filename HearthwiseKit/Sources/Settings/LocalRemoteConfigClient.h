@@ -19,7 +19,7 @@ public:
     static QString defaultFilePath();
 
     void fetchAndActivate(QObject *context, Completion completion) override;
-    std::optional<QJsonValue> value(const QString &key) const override;
+    [[nodiscard]] std::optional<QJsonValue> value(const QString &key) const override;
 
 private:
     struct Values

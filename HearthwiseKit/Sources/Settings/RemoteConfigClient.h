@@ -21,5 +21,5 @@ public:
     // `context`, and never after `context` is destroyed.
     virtual void fetchAndActivate(QObject *context, Completion completion) = 0;
     // The activated value under `key`, if the service has one.
-    virtual std::optional<QJsonValue> value(const QString &key) const = 0;
+    [[nodiscard]] virtual std::optional<QJsonValue> value(const QString &key) const = 0;
 };

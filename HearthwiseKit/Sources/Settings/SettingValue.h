@@ -19,7 +19,7 @@ struct SettingValue;
 template <>
 struct SettingValue<bool>
 {
-    static std::optional<bool> read(const QJsonValue &json)
+    [[nodiscard]] static std::optional<bool> read(const QJsonValue &json)
     {
         if (json.isBool())
             return json.toBool();
@@ -43,7 +43,7 @@ struct SettingValue<QString>
 template <>
 struct SettingValue<QMap<QString, QList<QUrl>>>
 {
-    static std::optional<QMap<QString, QList<QUrl>>> read(const QJsonValue &json)
+    [[nodiscard]] static std::optional<QMap<QString, QList<QUrl>>> read(const QJsonValue &json)
     {
         const QJsonValue value = json.isString() ? QJsonDocument::fromJson(json.toString().toUtf8()).object() : json;
         if (!value.isObject())

@@ -31,7 +31,7 @@ void logEncodingFailure(const QString &key);
 
 // Reads the plain (non-optional) value kind `U`, or nothing when absent or unreadable.
 template <typename U>
-std::optional<U> read(const KeyValueStore &store, const QString &key)
+[[nodiscard]] std::optional<U> read(const KeyValueStore &store, const QString &key)
 {
     if constexpr (std::is_same_v<U, bool>) {
         return store.boolean(key);

@@ -38,7 +38,7 @@ public:
 
     // The coded form kept with a stored timer: {"range": [location, length], "name", "timeInterval"}.
     QJsonObject toJson() const;
-    static std::optional<CookingInterval> fromJson(const QJsonObject &object);
+    [[nodiscard]] static std::optional<CookingInterval> fromJson(const QJsonObject &object);
 
     friend bool operator==(const CookingInterval &, const CookingInterval &) = default;
 };

@@ -197,7 +197,7 @@ constexpr int windowMargin = 128; // longer than any span's part
 // time; on a long text with many spans that made the search quadratic. So each call
 // sees a window of the text, starting one character (or surrogate pair) before `from`
 // for the look-behind.
-std::optional<Hit> search(const QRegularExpression &regex, const QString &text, int from, bool anchored)
+[[nodiscard]] std::optional<Hit> search(const QRegularExpression &regex, const QString &text, int from, bool anchored)
 {
     for (;;) {
         int base = std::max(0, from - 1);
@@ -231,7 +231,7 @@ struct Part
     int end = 0;
 };
 
-std::optional<Part> readPart(const Hit &hit)
+[[nodiscard]] std::optional<Part> readPart(const Hit &hit)
 {
     const Grammar &g = grammar();
     const QRegularExpressionMatch &match = hit.match;

@@ -20,7 +20,7 @@ QString stateName(CookingTimer::State state)
     return QString::fromLatin1(QMetaEnum::fromType<CookingTimer::State>().valueToKey(int(state)));
 }
 
-std::optional<CookingTimer::State> stateFromName(const QString &name)
+[[nodiscard]] std::optional<CookingTimer::State> stateFromName(const QString &name)
 {
     bool ok = false;
     const int value = QMetaEnum::fromType<CookingTimer::State>().keyToValue(name.toLatin1(), &ok);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::optional<QSize> fittedSize(const QImage &image, qreal length)
+[[nodiscard]] std::optional<QSize> fittedSize(const QImage &image, qreal length)
 {
     if (image.isNull() || !(length >= 1))
         return std::nullopt;
@@ -22,7 +22,7 @@ std::optional<QSize> fittedSize(const QImage &image, qreal length)
 
 } // namespace
 
-std::optional<QImage> aspectFittedToLargestSide(const QImage &image, qreal length)
+[[nodiscard]] std::optional<QImage> aspectFittedToLargestSide(const QImage &image, qreal length)
 {
     const std::optional<QSize> size = fittedSize(image, length);
     if (!size)
@@ -32,7 +32,7 @@ std::optional<QImage> aspectFittedToLargestSide(const QImage &image, qreal lengt
     return scaled;
 }
 
-std::optional<QByteArray> dataAspectFittedToLargestSide(const QImage &image, qreal length)
+[[nodiscard]] std::optional<QByteArray> dataAspectFittedToLargestSide(const QImage &image, qreal length)
 {
     const std::optional<QSize> size = fittedSize(image, length);
     if (!size)

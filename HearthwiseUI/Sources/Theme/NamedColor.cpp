@@ -61,7 +61,7 @@ QColor value(NamedColor color, Appearance appearance)
     return {};
 }
 
-std::optional<QColor> asset(const QString &name, Appearance appearance)
+[[nodiscard]] std::optional<QColor> asset(const QString &name, Appearance appearance)
 {
     for (const Entry &entry : table) {
         if (entry.assetName && name == QLatin1String(entry.assetName))
@@ -70,7 +70,7 @@ std::optional<QColor> asset(const QString &name, Appearance appearance)
     return std::nullopt;
 }
 
-std::optional<NamedColor> fromName(const QString &name)
+[[nodiscard]] std::optional<NamedColor> fromName(const QString &name)
 {
     for (const Entry &entry : table) {
         if (name == QLatin1String(entry.name))

@@ -42,9 +42,9 @@ QColor value(NamedColor color, Appearance appearance);
 
 // The colour named `name` in the asset catalogue ("AccentColor",
 // "AccentColorLight", "AppSplashBackground"); nothing for a name it lacks.
-std::optional<QColor> asset(const QString &name, Appearance appearance);
+[[nodiscard]] std::optional<QColor> asset(const QString &name, Appearance appearance);
 
 // Looks a colour up by its property name ("label", "systemGray4").
-std::optional<NamedColor> fromName(const QString &name);
+[[nodiscard]] std::optional<NamedColor> fromName(const QString &name);
 
 } // namespace NamedColors

@@ -27,7 +27,7 @@ public:
 
     static QString rawValue(Kind kind);
     // Exact, case-sensitive: "category" or "ingredient".
-    static std::optional<Kind> kindFromRawValue(const QString &rawValue);
+    [[nodiscard]] static std::optional<Kind> kindFromRawValue(const QString &rawValue);
 
     QString kindRawValue() const { return rawValue(kind); }
     // The text followed directly by the kind's raw value ("Soupscategory").
@@ -43,7 +43,7 @@ public:
 
     // QML's form: a map with "text" and "kind" (and "id", "systemImage" when written).
     QVariantMap toVariantMap() const;
-    static std::optional<SearchToken> fromVariant(const QVariant &value);
+    [[nodiscard]] static std::optional<SearchToken> fromVariant(const QVariant &value);
 
     friend bool operator==(const SearchToken &a, const SearchToken &b);
 };

@@ -24,7 +24,7 @@ public:
     // The handler's own metadata: stored and returned, never part of a line.
     virtual Metadata metadata() const = 0;
     virtual void setMetadata(Metadata metadata) = 0;
-    virtual std::optional<MetadataValue> metadataValue(const std::string &key) const = 0;
+    [[nodiscard]] virtual std::optional<MetadataValue> metadataValue(const std::string &key) const = 0;
     // Sets the key, or removes it when the value is empty.
     virtual void setMetadataValue(const std::string &key, std::optional<MetadataValue> value) = 0;
 

@@ -118,7 +118,7 @@ namespace {
 
 // The escape for the control character that starts at `at` (and its length in
 // bytes), or nothing for any other character.
-std::optional<std::pair<std::string, std::size_t>> controlEscape(std::string_view text, std::size_t at)
+[[nodiscard]] std::optional<std::pair<std::string, std::size_t>> controlEscape(std::string_view text, std::size_t at)
 {
     static const char digits[] = "0123456789abcdef";
     const auto byte = static_cast<unsigned char>(text[at]);
@@ -169,7 +169,7 @@ std::string value(std::string_view text, std::size_t maxBytes)
     return bounded(text, maxBytes, true);
 }
 
-std::optional<std::string> boundedMessage(std::string_view message, std::size_t maxBytes)
+[[nodiscard]] std::optional<std::string> boundedMessage(std::string_view message, std::size_t maxBytes)
 {
     if (message.size() <= maxBytes)
         return std::nullopt;

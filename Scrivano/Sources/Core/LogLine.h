@@ -45,7 +45,7 @@ std::string value(std::string_view text, std::size_t maxBytes = maxValueBytes);
 // Any message, however it was put together, stays within `maxBytes` (cut as values
 // are); nothing when it already does. Its line breaks are the caller's and stay.
 inline constexpr std::size_t maxMessageBytes = 8192;
-std::optional<std::string> boundedMessage(std::string_view message, std::size_t maxBytes = maxMessageBytes);
+[[nodiscard]] std::optional<std::string> boundedMessage(std::string_view message, std::size_t maxBytes = maxMessageBytes);
 
 std::string text(std::string_view timestamp, std::string_view subsystem, Level level,
                  std::string_view message, std::string_view category, const CallSite &site);

@@ -42,7 +42,7 @@ public:
 
     Level logLevel() const { return m_handler->logLevel(); }
     void setLogLevel(Level level) { m_handler->setLogLevel(level); }
-    std::optional<MetadataValue> metadataValue(const std::string &key) const;
+    [[nodiscard]] std::optional<MetadataValue> metadataValue(const std::string &key) const;
     void setMetadataValue(const std::string &key, std::optional<MetadataValue> value);
 
     void log(Level level, const Message &message, const Category &category,

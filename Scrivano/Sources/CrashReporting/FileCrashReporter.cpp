@@ -62,8 +62,8 @@ void cutBack(int descriptor, std::uintmax_t maxBytes)
         const auto newline = content.find('\n', start - 1);
         start = newline == std::string::npos ? content.size() : newline + 1;
     }
-    if (::ftruncate(descriptor, 0) == 0)
-        PosixFile::writeAll(descriptor, std::string_view(content).substr(start));
+    if (::ftruncate(descriptor, 0) == 0 && !PosixFile::writeAll(descriptor, std::string_view(content).substr(start)))
+        PosixFile::reportLostWrite("crash report entries");
 }
 
 std::string jsonEntry(std::string_view breadcrumb, const Error *error)
@@ -149,7 +149,8 @@ void FileCrashReporter::append(const std::vector<Entry> &batch, std::string_view
     // Every program appends to the same file; the lock keeps entries whole and the
     // cut-back from racing another program's append.
     PosixFile::lockExclusively(descriptor);
-    PosixFile::writeAll(descriptor, entries);
+    if (!PosixFile::writeAll(descriptor, entries))
+        PosixFile::reportLostWrite("crash report entries");
     struct stat status {};
     if (::fstat(descriptor, &status) == 0 && static_cast<std::uintmax_t>(status.st_size) > m_maxBytes)
         cutBack(descriptor, m_maxBytes);

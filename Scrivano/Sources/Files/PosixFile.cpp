@@ -1,6 +1,9 @@
 #include "Files/PosixFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -23,6 +26,15 @@ bool writeAll(int descriptor, std::string_view bytes)
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+void reportLostWrite(const char *what)
+{
+    static std::atomic<bool> reported{false};
+    const int error = errno;
+    if (reported.exchange(true))
+        return;
+    std::fprintf(stderr, "Scrivano: %s could not be written: %s\n", what, std::strerror(error));
 }
 
 } // namespace Scrivano::PosixFile

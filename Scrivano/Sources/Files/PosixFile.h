@@ -11,7 +11,11 @@ namespace PosixFile {
 void lockExclusively(int descriptor);
 
 // Writes all of `bytes`; false when the disk refuses (full, gone), which loses them.
-bool writeAll(int descriptor, std::string_view bytes);
+[[nodiscard]] bool writeAll(int descriptor, std::string_view bytes);
+
+// Says on standard error, once per process, that `what` was lost to a refused write:
+// a logger has no other place to say it, and a full disk would repeat it per line.
+void reportLostWrite(const char *what);
 
 } // namespace PosixFile
 } // namespace Scrivano

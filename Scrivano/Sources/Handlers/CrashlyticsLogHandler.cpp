@@ -9,7 +9,7 @@ namespace Scrivano {
 
 namespace {
 
-std::optional<std::int64_t> decimalCode(const std::string &text)
+[[nodiscard]] std::optional<std::int64_t> decimalCode(const std::string &text)
 {
     std::string_view digits = text;
     const bool negative = !digits.empty() && digits.front() == '-';

@@ -23,7 +23,7 @@ public:
 
     // The error a line's metadata describes; none when a key is missing or holds a value
     // of the wrong kind, or when the code is not a whole decimal 64-bit number.
-    static std::optional<Error> errorFromMetadata(const Metadata &metadata);
+    [[nodiscard]] static std::optional<Error> errorFromMetadata(const Metadata &metadata);
 
 private:
     const std::string m_subsystem;

@@ -14,7 +14,7 @@ std::string dayText(std::time_t when)
     return std::string(buffer, std::strftime(buffer, sizeof buffer, "%F", &local));
 }
 
-std::optional<std::time_t> nextLocalMidnight(std::time_t now)
+[[nodiscard]] std::optional<std::time_t> nextLocalMidnight(std::time_t now)
 {
     std::tm today{};
     if (!localtime_r(&now, &today))

@@ -19,7 +19,7 @@ std::string dayText(std::time_t when);
 
 // The next local midnight strictly after `now` (skipping a day whose midnight does not
 // exist); empty when none can be computed.
-std::optional<std::time_t> nextLocalMidnight(std::time_t now);
+[[nodiscard]] std::optional<std::time_t> nextLocalMidnight(std::time_t now);
 
 bool isDayFileName(std::string_view name);
 

@@ -108,7 +108,8 @@ void FileLogHandler::writeLines(std::string &pending)
     // landing inside these.
     PosixFile::lockExclusively(m_fileHandle);
     ::lseek(m_fileHandle, 0, SEEK_END);
-    PosixFile::writeAll(m_fileHandle, pending);
+    if (!PosixFile::writeAll(m_fileHandle, pending))
+        PosixFile::reportLostWrite("log lines");
     flock(m_fileHandle, LOCK_UN);
     pending.clear();
 }

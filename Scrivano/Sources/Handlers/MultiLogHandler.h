@@ -23,7 +23,7 @@ public:
     // Reads go to the first handler; writes to all of them.
     Metadata metadata() const override;
     void setMetadata(Metadata metadata) override;
-    std::optional<MetadataValue> metadataValue(const std::string &key) const override;
+    [[nodiscard]] std::optional<MetadataValue> metadataValue(const std::string &key) const override;
     void setMetadataValue(const std::string &key, std::optional<MetadataValue> value) override;
 
     // No level check of its own: the logger has compared the line with this level, and

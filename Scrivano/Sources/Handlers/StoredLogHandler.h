@@ -18,7 +18,7 @@ public:
 
     Metadata metadata() const override;
     void setMetadata(Metadata metadata) override;
-    std::optional<MetadataValue> metadataValue(const std::string &key) const override;
+    [[nodiscard]] std::optional<MetadataValue> metadataValue(const std::string &key) const override;
     void setMetadataValue(const std::string &key, std::optional<MetadataValue> value) override;
 
 private:

@@ -27,7 +27,7 @@ void logLine(const Scrivano::Logger &logger, Scrivano::Level level, const QStrin
     Scrivano::Logger(logger).logUncategorised(level, message.toStdString(), std::nullopt, site);
 }
 
-std::optional<qint64> integerValue(const QVariant &value)
+[[nodiscard]] std::optional<qint64> integerValue(const QVariant &value)
 {
     if (value.typeId() == QMetaType::Bool)
         return std::nullopt;

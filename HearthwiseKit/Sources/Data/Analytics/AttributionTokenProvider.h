@@ -16,5 +16,5 @@ public:
     virtual ~AttributionTokenProvider() = default;
 
     // The token, or why there is none.
-    virtual std::variant<QString, Failure> attributionToken() = 0;
+    [[nodiscard]] virtual std::variant<QString, Failure> attributionToken() = 0;
 };

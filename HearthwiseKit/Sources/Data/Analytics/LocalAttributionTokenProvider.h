@@ -6,7 +6,7 @@
 class LocalAttributionTokenProvider final : public AttributionTokenProvider
 {
 public:
-    std::variant<QString, Failure> attributionToken() override
+    [[nodiscard]] std::variant<QString, Failure> attributionToken() override
     {
         return Failure{QStringLiteral("Search-ads attribution is not available on this system.")};
     }

@@ -12,7 +12,7 @@ namespace {
 
 enum Column { pk, id, name, imageInfo, smartType, smartPredicate, colorHex, isHidden, numberOfRecipes, categoryIndex };
 
-std::optional<RecipeCategory::ImageKind> imageKind(const SqliteStatement &row)
+[[nodiscard]] std::optional<RecipeCategory::ImageKind> imageKind(const SqliteStatement &row)
 {
     auto decoded = JsonCoding::decode<RecipeCategory::ImageKind>(row.text(imageInfo).toUtf8());
     if (!decoded)

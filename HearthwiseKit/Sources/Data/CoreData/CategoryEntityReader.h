@@ -22,16 +22,16 @@ class CategoryEntityReader
 public:
     explicit CategoryEntityReader(SqliteDatabase &database);
 
-    std::optional<SqliteError> read(const CompiledQuery &query, QList<RecipeCategory> &categories);
+    [[nodiscard]] std::optional<SqliteError> read(const CompiledQuery &query, QList<RecipeCategory> &categories);
     // Records by primary key; keys whose row yields no record are absent from the result.
-    std::optional<SqliteError> readByKeys(const QList<qint64> &keys, QHash<qint64, RecipeCategory> &categories,
+    [[nodiscard]] std::optional<SqliteError> readByKeys(const QList<qint64> &keys, QHash<qint64, RecipeCategory> &categories,
         QHash<qint64, qint64> *indexByKey = nullptr);
 
     // The columns convert() expects, in order, over the table alias "e".
     static QString columns();
 
 private:
-    std::optional<RecipeCategory> convert(const SqliteStatement &row);
+    [[nodiscard]] std::optional<RecipeCategory> convert(const SqliteStatement &row);
     std::optional<qint64> countOf(const CategoryPredicate &predicate);
 
     SqliteDatabase &m_database;

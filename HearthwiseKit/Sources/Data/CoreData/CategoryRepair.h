@@ -25,7 +25,7 @@ class CategoryRepair
 public:
     explicit CategoryRepair(SqliteDatabase &database);
 
-    std::optional<SqliteError> run();
+    [[nodiscard]] std::optional<SqliteError> run();
     std::optional<SqliteError> removeDuplicateCategories();
 
 private:
@@ -37,11 +37,11 @@ private:
         std::optional<QString> smartType;
     };
 
-    std::optional<SqliteError> fillColoursAndPictures();
+    [[nodiscard]] std::optional<SqliteError> fillColoursAndPictures();
     std::optional<SqliteError> insertNoCategoryIfMissing(qint64 rowCount);
     // Merges the rows of `column` = `value` of this row's kind; answers whether there
     // were duplicates.
-    std::variant<bool, SqliteError> mergeDuplicates(const Row &row, const char *column, const SqlValue &value);
+    [[nodiscard]] std::variant<bool, SqliteError> mergeDuplicates(const Row &row, const char *column, const SqlValue &value);
 
     SqliteDatabase &m_database;
     QSet<qint64> m_deleted;

@@ -33,14 +33,14 @@ class CategoryWriter
 public:
     explicit CategoryWriter(SqliteDatabase &database);
 
-    std::optional<SqliteError> write(const RecipeCategory &category, qint64 index);
+    [[nodiscard]] std::optional<SqliteError> write(const RecipeCategory &category, qint64 index);
     // Makes the stored list match `categories`, each at its position; answers the
     // categories it deleted.
-    std::variant<QList<RecipeCategory>, SqliteError> replaceList(const QList<RecipeCategory> &categories,
+    [[nodiscard]] std::variant<QList<RecipeCategory>, SqliteError> replaceList(const QList<RecipeCategory> &categories,
         const std::function<bool(const QUuid &)> &mayDelete);
 
 private:
-    std::variant<qint64, SqliteError> entityKey(const RecipeCategory &category);
+    [[nodiscard]] std::variant<qint64, SqliteError> entityKey(const RecipeCategory &category);
     std::optional<SqliteError> update(qint64 key, const char *column, const SqlValue &value);
 
     SqliteDatabase &m_database;

@@ -13,7 +13,7 @@ public:
 
     static QString containerIdentifier() { return QStringLiteral("iCloud.dev.tolmerin.Hearthwise"); }
     static Environment environment();
-    static std::optional<Environment> environmentFromRawValue(qint64 rawValue);
+    [[nodiscard]] static std::optional<Environment> environmentFromRawValue(qint64 rawValue);
     // The raw value the build was configured with; 1 when it is not a known environment.
     static qint64 configuredEnvironmentRawValue();
 };

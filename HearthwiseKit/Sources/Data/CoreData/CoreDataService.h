@@ -66,7 +66,7 @@ public:
     ~CoreDataService() override;
 
     AppTarget target() const { return m_target; }
-    std::optional<bool> withCloud() const { return m_withCloud; }
+    [[nodiscard]] std::optional<bool> withCloud() const { return m_withCloud; }
     CloudSyncState cloudSyncState() const { return m_cloudSyncState; }
     // "CoreData.isFirstLoad" in the app group's shared defaults; read and cleared by the set-up.
     UserDefault<bool> &isFirstLoad() { return m_isFirstLoad; }
@@ -105,15 +105,15 @@ public:
     qint64 numberOfAllRecipes();
     // The first stored recipe (in storing order) whose source address is `url`, read on
     // the main thread's context; absent when none is, or the store is not loaded.
-    std::optional<QUuid> recipeIdWithSourceUrl(const QUrl &url);
-    std::optional<Recipe> loadRecipe(const QUrl &objectUri);
+    [[nodiscard]] std::optional<QUuid> recipeIdWithSourceUrl(const QUrl &url);
+    [[nodiscard]] std::optional<Recipe> loadRecipe(const QUrl &objectUri);
     std::optional<RecipeCategory> loadCategory(const QUrl &objectUri);
-    std::optional<Recipe> loadRecipe(const Recipe &recipe, RecipeLoadStrategy strategy);
+    [[nodiscard]] std::optional<Recipe> loadRecipe(const Recipe &recipe, RecipeLoadStrategy strategy);
     // The same read on the work queue, delivered on the main thread: for screens that
     // must not wait for a recipe's pictures. Absent when no recipe has that id.
     void loadRecipe(const QUuid &id, RecipeLoadStrategy strategy,
         std::function<void(const std::optional<Recipe> &)> completion);
-    std::optional<QByteArray> loadThumbnail(const Recipe &recipe);
+    [[nodiscard]] std::optional<QByteArray> loadThumbnail(const Recipe &recipe);
     void loadRecipeList(const RecipeCategory &category, const Sort &sort, qint64 limit, RecipeLoadStrategy strategy,
         std::function<void(const QList<Recipe> &)> completion);
     void loadAllCategoryList(std::function<void(const QList<RecipeCategory> &)> completion);
@@ -121,7 +121,7 @@ public:
 
     // The object URI of the stored recipe or category with this id (the first, when
     // several share it); absent when there is none or the store is not loaded.
-    std::optional<QUrl> objectUri(const QString &entityName, const QUuid &id);
+    [[nodiscard]] std::optional<QUrl> objectUri(const QString &entityName, const QUuid &id);
 
     // A query of records for list providers: read on the queue, delivered on the main
     // thread; the error when the store could not run it.
@@ -134,7 +134,7 @@ public:
         std::function<void(const std::variant<qint64, SqliteError> &)> completion);
 
     // The first stored object of `entityName` with this `id`: its primary key.
-    static std::variant<std::optional<qint64>, SqliteError> fetchFirst(const QUuid &id, const QString &entityName,
+    [[nodiscard]] static std::variant<std::optional<qint64>, SqliteError> fetchFirst(const QUuid &id, const QString &entityName,
         SqliteDatabase &database);
 
     // What a write did. Failures are logged as well; callers that act on the result
@@ -158,16 +158,16 @@ public:
     // An absent slug clears the stored one.
     void updateShareSlug(const std::optional<QString> &slug, const QUuid &recipeId, WriteCompletion completion = {});
     // Returns once the deletion has been saved or has failed.
-    WriteOutcome deleteRecipe(const Recipe &recipe);
+    [[nodiscard]] WriteOutcome deleteRecipe(const Recipe &recipe);
 
     // Category writes; both return once saved or failed. The list is the whole ordered
     // category list. A stored category missing from it is deleted only when the caller
     // could have seen it (see CategoryListWriter): with `readList`, when it is in that
     // list, the one the caller last received; without, when this service has handed it
     // out in a read. Static categories are never deleted.
-    WriteOutcome replaceCategoryList(const QList<RecipeCategory> &categories);
+    [[nodiscard]] WriteOutcome replaceCategoryList(const QList<RecipeCategory> &categories);
     WriteOutcome replaceCategoryList(const QList<RecipeCategory> &categories, const QList<RecipeCategory> &readList);
-    WriteOutcome replaceCategory(const RecipeCategory &category, qint64 newIndex);
+    [[nodiscard]] WriteOutcome replaceCategory(const RecipeCategory &category, qint64 newIndex);
 
     // Maintenance of the profile screen. Rebuilds the search index in the background:
     // stop, empty, start again (which indexes the whole store).
@@ -182,7 +182,7 @@ public:
     // the before-commit handler first, inside the transaction), then reloads the widget
     // timelines when asked. True when it committed.
     using StoreChange = StoreContext::Change;
-    std::variant<bool, SqliteError> save(StoreContext &context, const StoreChange &change, bool reloadWidgets);
+    [[nodiscard]] std::variant<bool, SqliteError> save(StoreContext &context, const StoreChange &change, bool reloadWidgets);
     // Runs inside every committing write's transaction, just before the commit; its
     // error rolls the write back. For records that must commit with the change.
     void setBeforeCommitHandler(StoreChange handler);
@@ -231,16 +231,16 @@ private:
 
     QList<RecipeCategory> countedStaticCategories(SqliteDatabase &database, const QList<RecipeCategory> &categories,
         const QString &errorMessage);
-    std::optional<Recipe> readRecipeByKey(SqliteDatabase &database, qint64 key, RecipeLoadStrategy strategy,
+    [[nodiscard]] std::optional<Recipe> readRecipeByKey(SqliteDatabase &database, qint64 key, RecipeLoadStrategy strategy,
         const QString &errorMessage);
-    std::optional<RecipeCategory> readCategoryByKey(SqliteDatabase &database, qint64 key, const QString &errorMessage);
+    [[nodiscard]] std::optional<RecipeCategory> readCategoryByKey(SqliteDatabase &database, qint64 key, const QString &errorMessage);
     std::optional<qint64> keyOfUri(const QUrl &objectUri, const QString &entityName);
 
     // The current container, from any thread.
     std::shared_ptr<PersistentContainer> currentContainer() const;
     // Runs `change` in a new background context through save(); logs `errorMessage`
     // with the error when it fails (or when the store is not loaded).
-    WriteOutcome performWrite(const std::shared_ptr<PersistentContainer> &container, const QString &errorMessage,
+    [[nodiscard]] WriteOutcome performWrite(const std::shared_ptr<PersistentContainer> &container, const QString &errorMessage,
         const StoreChange &change);
     // performWrite() on the write queue; the outcome goes to `completion` on this thread.
     void performWriteLater(const QString &errorMessage, StoreChange change, WriteCompletion completion);
@@ -248,7 +248,7 @@ private:
     void updateRecipe(const QUuid &id, const QString &errorMessage,
         std::function<std::optional<SqliteError>(SqliteDatabase &, qint64)> update, WriteCompletion completion);
     void noteCategoriesSeen(const QList<RecipeCategory> &categories);
-    WriteOutcome writeCategoryList(const QList<RecipeCategory> &categories,
+    [[nodiscard]] WriteOutcome writeCategoryList(const QList<RecipeCategory> &categories,
         std::function<bool(const QUuid &)> mayDelete);
 
     AppTarget m_target;

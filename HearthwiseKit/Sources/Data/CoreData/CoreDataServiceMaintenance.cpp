@@ -18,11 +18,15 @@ namespace {
 
 // Folds the journal into the file first, so that no journal is left that could be
 // read into a new store of the same name if the file itself cannot be removed.
-std::optional<QString> removeStoreFiles(const QString &path)
+[[nodiscard]] std::optional<QString> removeStoreFiles(const QString &path)
 {
     SqliteDatabase database;
-    if (!database.open(path))
-        database.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    if (const std::optional<SqliteError> error = database.open(path)) {
+        StoreLog::error(QStringLiteral("Cannot open the store to fold its journal: ") + error->description());
+    } else if (const std::optional<SqliteError> folded = database.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"))) {
+        // The journal is removed below all the same; what it held is lost with the store.
+        StoreLog::error(QStringLiteral("Cannot fold the store's journal: ") + folded->description());
+    }
     database.close();
     for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm"), QString()}) {
         QFile file(path + suffix);

@@ -20,7 +20,7 @@ public:
     CountProvider(CoreDataService *service, FetchRequest request, QObject *parent = nullptr);
 
     // Absent until the first count has arrived.
-    std::optional<qint64> count() const { return m_count; }
+    [[nodiscard]] std::optional<qint64> count() const { return m_count; }
 
     // `receiver` gets the current number at once when there is one, then every new
     // number, for as long as `context` lives.

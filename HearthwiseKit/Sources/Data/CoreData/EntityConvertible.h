@@ -19,14 +19,14 @@ template <>
 struct EntityConvertible<Recipe>
 {
     using Entity = Recipe;
-    static std::optional<Recipe> convert(const Recipe &recipe) { return recipe; }
+    [[nodiscard]] static std::optional<Recipe> convert(const Recipe &recipe) { return recipe; }
 };
 
 template <>
 struct EntityConvertible<RecipeCategory>
 {
     using Entity = RecipeCategory;
-    static std::optional<RecipeCategory> convert(const RecipeCategory &category) { return category; }
+    [[nodiscard]] static std::optional<RecipeCategory> convert(const RecipeCategory &category) { return category; }
 };
 
 // The load strategy a list provider of T reads its recipes with.

@@ -5,7 +5,7 @@
 
 namespace EntityCount {
 
-std::variant<qint64, SqliteError> count(SqliteDatabase &database, const FetchRequest &request)
+[[nodiscard]] std::variant<qint64, SqliteError> count(SqliteDatabase &database, const FetchRequest &request)
 {
     auto compiled = QueryCompiler::compile(request);
     if (const QString *problem = std::get_if<QString>(&compiled))

@@ -11,6 +11,6 @@ class SqliteDatabase;
 // Counting what a store query selects (category counts, the number of all recipes).
 namespace EntityCount {
 
-std::variant<qint64, SqliteError> count(SqliteDatabase &database, const FetchRequest &request);
+[[nodiscard]] std::variant<qint64, SqliteError> count(SqliteDatabase &database, const FetchRequest &request);
 
 } // namespace EntityCount

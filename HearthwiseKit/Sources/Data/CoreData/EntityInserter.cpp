@@ -19,14 +19,14 @@ void bindOptional(SqliteStatement &statement, int index, const std::optional<T> 
         statement.bindNull(index);
 }
 
-std::variant<qint64, SqliteError> insertRow(SqliteDatabase &database, SqliteStatement &statement)
+[[nodiscard]] std::variant<qint64, SqliteError> insertRow(SqliteDatabase &database, SqliteStatement &statement)
 {
     if (auto error = statement.run())
         return *error;
     return database.lastInsertRowId();
 }
 
-std::optional<SqliteError> insertImage(SqliteDatabase &database, const char *owner, qint64 ownerKey,
+[[nodiscard]] std::optional<SqliteError> insertImage(SqliteDatabase &database, const char *owner, qint64 ownerKey,
     const QString &kind, const QByteArray &bytes)
 {
     SqliteStatement statement = database.prepare(
@@ -37,7 +37,7 @@ std::optional<SqliteError> insertImage(SqliteDatabase &database, const char *own
     return statement.run();
 }
 
-std::optional<SqliteError> insertSections(SqliteDatabase &database, qint64 recipeKey, const Recipe &recipe)
+[[nodiscard]] std::optional<SqliteError> insertSections(SqliteDatabase &database, qint64 recipeKey, const Recipe &recipe)
 {
     SqliteStatement section = database.prepare(
         QStringLiteral("INSERT INTO IngredientSectionEntity(recipe, \"index\", title) VALUES (?, ?, ?)"));
@@ -64,7 +64,7 @@ std::optional<SqliteError> insertSections(SqliteDatabase &database, qint64 recip
     return std::nullopt;
 }
 
-std::optional<SqliteError> insertInstructions(SqliteDatabase &database, qint64 recipeKey, const Recipe &recipe,
+[[nodiscard]] std::optional<SqliteError> insertInstructions(SqliteDatabase &database, qint64 recipeKey, const Recipe &recipe,
     bool withImages)
 {
     SqliteStatement step = database.prepare(
@@ -87,7 +87,7 @@ std::optional<SqliteError> insertInstructions(SqliteDatabase &database, qint64 r
     return std::nullopt;
 }
 
-std::optional<SqliteError> fileInCategories(SqliteDatabase &database, qint64 recipeKey, const Recipe &recipe)
+[[nodiscard]] std::optional<SqliteError> fileInCategories(SqliteDatabase &database, qint64 recipeKey, const Recipe &recipe)
 {
     SqliteStatement link = database.prepare(QStringLiteral(
         "INSERT OR IGNORE INTO RecipeCategoryList(recipe, category) SELECT ?, pk FROM CategoryEntity WHERE id = ?"));
@@ -103,7 +103,7 @@ std::optional<SqliteError> fileInCategories(SqliteDatabase &database, qint64 rec
 
 } // namespace
 
-std::variant<qint64, SqliteError> insertCategory(SqliteDatabase &database, const RecipeCategory &category,
+[[nodiscard]] std::variant<qint64, SqliteError> insertCategory(SqliteDatabase &database, const RecipeCategory &category,
     qint64 index)
 {
     SqliteStatement statement = database.prepare(QStringLiteral(
@@ -128,7 +128,7 @@ std::variant<qint64, SqliteError> insertCategory(SqliteDatabase &database, const
     return insertRow(database, statement);
 }
 
-std::variant<qint64, SqliteError> insertRecipe(SqliteDatabase &database, const Recipe &recipe, bool withImages)
+[[nodiscard]] std::variant<qint64, SqliteError> insertRecipe(SqliteDatabase &database, const Recipe &recipe, bool withImages)
 {
     SqliteStatement statement = database.prepare(QStringLiteral(
         "INSERT INTO RecipeEntity(id, created, modified, name, url, videoUrl, summary, yield, shareSlug, "

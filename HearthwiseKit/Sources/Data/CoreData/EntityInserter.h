@@ -14,8 +14,8 @@ class SqliteDatabase;
 // transaction. The store's saving (updates, images scaled, history) builds on this.
 namespace EntityInserter {
 
-std::variant<qint64, SqliteError> insertCategory(SqliteDatabase &database, const RecipeCategory &category,
+[[nodiscard]] std::variant<qint64, SqliteError> insertCategory(SqliteDatabase &database, const RecipeCategory &category,
     qint64 index);
-std::variant<qint64, SqliteError> insertRecipe(SqliteDatabase &database, const Recipe &recipe, bool withImages);
+[[nodiscard]] std::variant<qint64, SqliteError> insertRecipe(SqliteDatabase &database, const Recipe &recipe, bool withImages);
 
 } // namespace EntityInserter

@@ -21,7 +21,7 @@ SqliteError fileError(const QString &message, const QString &path)
 }
 
 // A store of this build's schema, opened read-only; absent when it cannot be read as one.
-std::optional<SqliteDatabase> openForProbe(const QString &path)
+[[nodiscard]] std::optional<SqliteDatabase> openForProbe(const QString &path)
 {
     SqliteDatabase database;
     if (auto error = database.open(path, SqliteDatabase::Mode::ReadOnly)) {

@@ -44,8 +44,8 @@ public:
     static Probe storeHasRecipes(const QString &path);
 
 private:
-    static std::optional<QSet<QByteArray>> recipeIds(const QString &path);
-    static bool removeStoreFiles(const QString &storePath, const QString &name);
+    [[nodiscard]] static std::optional<QSet<QByteArray>> recipeIds(const QString &path);
+    [[nodiscard]] static bool removeStoreFiles(const QString &storePath, const QString &name);
 
     PersistentContainer &m_container;
     QString m_name;

@@ -16,5 +16,5 @@ struct ObjectUri
 
     QUrl url() const;
     // No value for any other form; the store identifier is compared by the caller.
-    static std::optional<ObjectUri> parse(const QUrl &url);
+    [[nodiscard]] static std::optional<ObjectUri> parse(const QUrl &url);
 };

@@ -55,7 +55,7 @@ public:
 
     // Configures and loads the store: directory, schema, one retry on failure, view
     // context. Blocks; the store service runs it on its work queue.
-    std::optional<SqliteError> setup(const QString &targetIdentifier, bool observePersistentHistoryTransactions,
+    [[nodiscard]] std::optional<SqliteError> setup(const QString &targetIdentifier, bool observePersistentHistoryTransactions,
         bool withCloud);
     bool isLoaded() const { return m_viewContext != nullptr; }
 
@@ -86,7 +86,7 @@ signals:
     void storeDidCommit();
 
 private:
-    std::optional<SqliteError> load();
+    [[nodiscard]] std::optional<SqliteError> load();
     std::unique_ptr<StoreContext> makeContext(const QString &suffix);
     void didCommit();
 

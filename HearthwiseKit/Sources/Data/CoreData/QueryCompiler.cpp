@@ -180,7 +180,7 @@ private:
 
 } // namespace
 
-std::variant<CompiledQuery, QString> compile(const FetchRequest &request)
+[[nodiscard]] std::variant<CompiledQuery, QString> compile(const FetchRequest &request)
 {
     if (!scalarAttributes().contains(request.entityName))
         return QStringLiteral("no entity \"%1\" in the store").arg(request.entityName);

@@ -17,7 +17,7 @@
 namespace QueryCompiler {
 
 // The error text says which part of the description the store cannot run.
-std::variant<CompiledQuery, QString> compile(const FetchRequest &request);
+[[nodiscard]] std::variant<CompiledQuery, QString> compile(const FetchRequest &request);
 
 // A description the store cannot run, as the error of the read that asked for it.
 SqliteError asError(const QString &problem);

@@ -25,7 +25,7 @@ class RecipeEntityReader
 public:
     explicit RecipeEntityReader(SqliteDatabase &database);
 
-    std::optional<SqliteError> read(const CompiledQuery &query, RecipeLoadStrategy strategy, QList<Recipe> &recipes);
+    [[nodiscard]] std::optional<SqliteError> read(const CompiledQuery &query, RecipeLoadStrategy strategy, QList<Recipe> &recipes);
 
 private:
     struct Batch
@@ -34,11 +34,11 @@ private:
         QHash<qint64, qsizetype> rows; // primary key -> position in the list
     };
 
-    std::optional<Recipe> convert(const SqliteStatement &row) const;
+    [[nodiscard]] std::optional<Recipe> convert(const SqliteStatement &row) const;
     std::optional<SqliteError> readSections(const Batch &batch, QList<Recipe> &recipes);
-    std::optional<SqliteError> readInstructions(const Batch &batch, bool withImages, QList<Recipe> &recipes);
+    [[nodiscard]] std::optional<SqliteError> readInstructions(const Batch &batch, bool withImages, QList<Recipe> &recipes);
     std::optional<SqliteError> readCategories(const Batch &batch, QList<Recipe> &recipes);
-    std::optional<SqliteError> readThumbnails(const Batch &batch, QList<Recipe> &recipes);
+    [[nodiscard]] std::optional<SqliteError> readThumbnails(const Batch &batch, QList<Recipe> &recipes);
 
     SqliteDatabase &m_database;
     FreshIdentifiers m_identifiers;

@@ -20,14 +20,14 @@ SqlValue optionalUrl(const std::optional<QUrl> &url)
     return url ? SqlValue(StoreValues::urlText(*url)) : SqlValue(nullptr);
 }
 
-std::optional<SqliteError> run(SqliteDatabase &database, const QString &sql, const std::vector<SqlValue> &values)
+[[nodiscard]] std::optional<SqliteError> run(SqliteDatabase &database, const QString &sql, const std::vector<SqlValue> &values)
 {
     SqliteStatement statement = database.prepare(sql);
     statement.bindAll(values);
     return statement.run();
 }
 
-std::variant<qint64, SqliteError> insert(SqliteDatabase &database, const QString &sql,
+[[nodiscard]] std::variant<qint64, SqliteError> insert(SqliteDatabase &database, const QString &sql,
     const std::vector<SqlValue> &values)
 {
     if (auto error = run(database, sql, values))
@@ -35,7 +35,7 @@ std::variant<qint64, SqliteError> insert(SqliteDatabase &database, const QString
     return database.lastInsertRowId();
 }
 
-std::variant<QList<qint64>, SqliteError> keys(SqliteDatabase &database, const QString &sql, qint64 owner)
+[[nodiscard]] std::variant<QList<qint64>, SqliteError> keys(SqliteDatabase &database, const QString &sql, qint64 owner)
 {
     QList<qint64> list;
     SqliteStatement statement = database.prepare(sql);
@@ -49,7 +49,7 @@ std::variant<QList<qint64>, SqliteError> keys(SqliteDatabase &database, const QS
 // first ones are updated in place, missing ones inserted, the rest deleted. `write`
 // gets each position with the stored key there, or none for a new child, and answers
 // the child's key.
-std::optional<SqliteError> writeChildren(SqliteDatabase &database, const QString &table,
+[[nodiscard]] std::optional<SqliteError> writeChildren(SqliteDatabase &database, const QString &table,
     const QList<qint64> &stored, qsizetype count,
     const std::function<std::variant<qint64, SqliteError>(qsizetype, std::optional<qint64>)> &write)
 {

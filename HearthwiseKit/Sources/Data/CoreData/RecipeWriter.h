@@ -28,25 +28,25 @@ public:
     explicit RecipeWriter(SqliteDatabase &database);
 
     // The recipe's primary key; absent when `updateOnly` found no stored recipe.
-    std::variant<std::optional<qint64>, SqliteError> save(const Recipe &recipe, bool withImages, Mode mode);
+    [[nodiscard]] std::variant<std::optional<qint64>, SqliteError> save(const Recipe &recipe, bool withImages, Mode mode);
 
     // Makes the recipe with primary key `key` filed in exactly `categories` (and in every
     // smart category), touching nothing else of it. A category that is not stored yet
     // gets a bare row, as a whole-recipe save gives it.
-    std::optional<SqliteError> saveCategoryLinks(qint64 key, const QList<RecipeCategory> &categories);
+    [[nodiscard]] std::optional<SqliteError> saveCategoryLinks(qint64 key, const QList<RecipeCategory> &categories);
 
 private:
     using Owner = std::pair<const char *, qint64>; // ImageEntity column and its key
 
-    std::variant<qint64, SqliteError> recipeKey(const Recipe &recipe);
+    [[nodiscard]] std::variant<qint64, SqliteError> recipeKey(const Recipe &recipe);
     std::optional<SqliteError> writeFields(qint64 key, const Recipe &recipe);
-    std::optional<SqliteError> writeSections(qint64 key, const Recipe &recipe);
+    [[nodiscard]] std::optional<SqliteError> writeSections(qint64 key, const Recipe &recipe);
     std::optional<SqliteError> writeIngredients(qint64 sectionKey, const Recipe::IngredientSection &section);
-    std::optional<SqliteError> writeSteps(qint64 key, const Recipe &recipe, bool withImages);
+    [[nodiscard]] std::optional<SqliteError> writeSteps(qint64 key, const Recipe &recipe, bool withImages);
     std::optional<SqliteError> writeCategories(qint64 key, const QList<RecipeCategory> &categories);
-    std::optional<SqliteError> writeSmartCategoryLinks(qint64 key);
+    [[nodiscard]] std::optional<SqliteError> writeSmartCategoryLinks(qint64 key);
     std::optional<SqliteError> readStoredPictures(qint64 key);
-    std::optional<SqliteError> writePicture(Owner owner, const QString &kind, const std::optional<QByteArray> &source);
+    [[nodiscard]] std::optional<SqliteError> writePicture(Owner owner, const QString &kind, const std::optional<QByteArray> &source);
 
     SqliteDatabase &m_database;
     QHash<QByteArray, QByteArray> m_storedByDigest; // the recipe's pictures before this save

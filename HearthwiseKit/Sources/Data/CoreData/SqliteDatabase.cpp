@@ -97,7 +97,10 @@ std::optional<SqliteError> SqliteDatabase::open(const QString &location, Mode mo
             return error;
         }
         // Safe with the write-ahead log: a power cut can lose the last commit, never corrupt.
-        exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        if (auto error = exec(QStringLiteral("PRAGMA synchronous = NORMAL"))) {
+            close();
+            return error;
+        }
     }
     return std::nullopt;
 }

@@ -24,12 +24,12 @@ public:
     SqliteDatabase &operator=(SqliteDatabase &&) noexcept;
 
     // `location` is a file path or an SQLite "file:" URI (used for shared in-memory stores).
-    std::optional<SqliteError> open(const QString &location, Mode mode = Mode::ReadWriteCreate);
+    [[nodiscard]] std::optional<SqliteError> open(const QString &location, Mode mode = Mode::ReadWriteCreate);
     void close();
     bool isOpen() const;
     QString location() const { return m_location; }
 
-    std::optional<SqliteError> exec(const QString &sql);
+    [[nodiscard]] std::optional<SqliteError> exec(const QString &sql);
     // The library's quick integrity check, which reads every page once: nothing when
     // the file is sound, otherwise its first findings.
     [[nodiscard]] std::optional<SqliteError> quickCheck();
@@ -41,7 +41,7 @@ public:
     qint64 totalChanges() const;
     // Changes whenever another connection (of any process) committed since the last call.
     qint64 dataVersion();
-    std::optional<qint64> userVersion();
+    [[nodiscard]] std::optional<qint64> userVersion();
     SqliteError lastError(const QString &context) const;
 
     static constexpr int busyTimeoutMilliseconds = 5000;

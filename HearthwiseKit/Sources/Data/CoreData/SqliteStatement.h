@@ -41,9 +41,9 @@ public:
 
     Step step();
     // Steps to the end; the error of the first failing step, if any.
-    std::optional<SqliteError> run();
+    [[nodiscard]] std::optional<SqliteError> run();
     // Steps through every row, handing each to `row`; the error that stopped it, if any.
-    std::optional<SqliteError> forEachRow(const std::function<void(const SqliteStatement &)> &row);
+    [[nodiscard]] std::optional<SqliteError> forEachRow(const std::function<void(const SqliteStatement &)> &row);
     void reset();
 
     // Rows produced by every statement of this process so far, on every connection:
@@ -54,9 +54,9 @@ public:
     qint64 int64(int column) const;
     double real(int column) const;
     QString text(int column) const;
-    std::optional<QString> optionalText(int column) const;
+    [[nodiscard]] std::optional<QString> optionalText(int column) const;
     QByteArray blob(int column) const;
-    std::optional<QByteArray> optionalBlob(int column) const;
+    [[nodiscard]] std::optional<QByteArray> optionalBlob(int column) const;
     int columnBytes(int column) const;
 
 private:

@@ -2,10 +2,10 @@
 
 #include "SqliteDatabase.h"
 
-SqliteTransaction::SqliteTransaction(SqliteDatabase &database)
+SqliteTransaction::SqliteTransaction(SqliteDatabase &database, Kind kind)
     : m_database(database)
 {
-    m_beginError = m_database.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    m_beginError = m_database.exec(kind == Kind::write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     m_open = !m_beginError;
 }
 
@@ -28,6 +28,7 @@ void SqliteTransaction::rollback()
 {
     if (!m_open)
         return;
-    m_database.exec(QStringLiteral("ROLLBACK"));
+    // A failed rollback leaves nothing to undo: SQLite has already ended the transaction.
+    static_cast<void>(m_database.exec(QStringLiteral("ROLLBACK")));
     m_open = false;
 }

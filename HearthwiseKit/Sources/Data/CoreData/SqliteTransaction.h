@@ -6,20 +6,23 @@
 
 class SqliteDatabase;
 
-// A write transaction taken with BEGIN IMMEDIATE, so that the write lock is held from
-// the start and a busy store makes the begin wait, not a later statement fail. Rolls
-// back on destruction unless committed.
+// A transaction that rolls back on destruction unless committed. A write transaction is
+// taken with BEGIN IMMEDIATE, so that the write lock is held from the start and a busy
+// store makes the begin wait, not a later statement fail. A read transaction (BEGIN)
+// takes no write lock: its reads see one moment of the store while writers go on.
 class SqliteTransaction
 {
 public:
-    explicit SqliteTransaction(SqliteDatabase &database);
+    enum class Kind { write, read };
+
+    explicit SqliteTransaction(SqliteDatabase &database, Kind kind = Kind::write);
     ~SqliteTransaction();
     SqliteTransaction(const SqliteTransaction &) = delete;
     SqliteTransaction &operator=(const SqliteTransaction &) = delete;
 
     // The error of BEGIN, if it failed; then nothing is open and commit() fails.
     const std::optional<SqliteError> &beginError() const { return m_beginError; }
-    std::optional<SqliteError> commit();
+    [[nodiscard]] std::optional<SqliteError> commit();
     void rollback();
 
 private:

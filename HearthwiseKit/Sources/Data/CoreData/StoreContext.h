@@ -18,7 +18,7 @@ public:
     // `didCommit` runs after every commit of write(), on the writing thread.
     StoreContext(QString name, QString transactionAuthor, QString storeLocation, std::function<void()> didCommit);
 
-    std::optional<SqliteError> open();
+    [[nodiscard]] std::optional<SqliteError> open();
 
     const QString &name() const { return m_name; }
     const QString &transactionAuthor() const { return m_transactionAuthor; }
@@ -28,13 +28,13 @@ public:
     // rolls back otherwise. The changed recipes and categories are recorded in the
     // store's history under this context's author, in the same transaction. The
     // store's change notice is touched after a commit.
-    std::optional<SqliteError> write(const std::function<std::optional<SqliteError>(SqliteDatabase &)> &change);
+    [[nodiscard]] std::optional<SqliteError> write(const std::function<std::optional<SqliteError>(SqliteDatabase &)> &change);
 
     // As write(), but a change that altered no row is rolled back instead of committed:
     // true when it committed, false when there was nothing to save. `beforeCommit`, when
     // given, runs inside the transaction after a change that altered rows.
     using Change = std::function<std::optional<SqliteError>(SqliteDatabase &)>;
-    std::variant<bool, SqliteError> save(const Change &change, const Change &beforeCommit = {});
+    [[nodiscard]] std::variant<bool, SqliteError> save(const Change &change, const Change &beforeCommit = {});
 
 private:
     QString m_name;

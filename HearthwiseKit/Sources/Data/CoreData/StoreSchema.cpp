@@ -196,7 +196,7 @@ SqliteError newerVersionError(qint64 found)
     return error;
 }
 
-std::optional<SqliteError> runMigration(SqliteDatabase &database, const Migration &migration)
+[[nodiscard]] std::optional<SqliteError> runMigration(SqliteDatabase &database, const Migration &migration)
 {
     for (std::size_t i = 0; i < migration.count; ++i) {
         if (auto error = database.exec(QString::fromUtf8(migration.statements[i])))
@@ -206,7 +206,7 @@ std::optional<SqliteError> runMigration(SqliteDatabase &database, const Migratio
 }
 
 // The store's own identifier, the authority part of its object URIs.
-std::optional<SqliteError> writeStoreIdentifier(SqliteDatabase &database)
+[[nodiscard]] std::optional<SqliteError> writeStoreIdentifier(SqliteDatabase &database)
 {
     SqliteStatement insert = database.prepare(
         QStringLiteral("INSERT INTO StoreMetadata(key, value) VALUES ('storeIdentifier', ?)"));
@@ -221,7 +221,7 @@ int currentVersion()
     return int(std::size(migrations));
 }
 
-std::optional<SqliteError> migrate(SqliteDatabase &database)
+[[nodiscard]] std::optional<SqliteError> migrate(SqliteDatabase &database)
 {
     auto version = database.userVersion();
     if (!version)

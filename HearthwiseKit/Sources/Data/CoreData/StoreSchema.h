@@ -16,7 +16,7 @@ namespace StoreSchema {
 int currentVersion();
 
 // Brings the opened database to currentVersion(); on error nothing was changed.
-std::optional<SqliteError> migrate(SqliteDatabase &database);
+[[nodiscard]] std::optional<SqliteError> migrate(SqliteDatabase &database);
 
 // The result code of the error for a file from a newer version.
 inline constexpr int newerVersionErrorCode = 0x5356; // "SV"

@@ -11,7 +11,7 @@ QByteArray uuidBytes(const QUuid &uuid)
     return uuid.toRfc4122();
 }
 
-std::optional<QUuid> uuid(const SqliteStatement &row, int column)
+[[nodiscard]] std::optional<QUuid> uuid(const SqliteStatement &row, int column)
 {
     if (row.isNull(column) || row.columnBytes(column) != 16)
         return std::nullopt;
@@ -23,7 +23,7 @@ double dateSeconds(const QDateTime &date)
     return ReferenceDate::toSeconds(date);
 }
 
-std::optional<QDateTime> date(const SqliteStatement &row, int column)
+[[nodiscard]] std::optional<QDateTime> date(const SqliteStatement &row, int column)
 {
     if (row.isNull(column))
         return std::nullopt;
@@ -35,7 +35,7 @@ QString urlText(const QUrl &url)
     return QString::fromUtf8(url.toEncoded());
 }
 
-std::optional<QUrl> url(const SqliteStatement &row, int column)
+[[nodiscard]] std::optional<QUrl> url(const SqliteStatement &row, int column)
 {
     if (row.isNull(column))
         return std::nullopt;

@@ -14,12 +14,12 @@ class SqliteStatement;
 namespace StoreValues {
 
 QByteArray uuidBytes(const QUuid &uuid);
-std::optional<QUuid> uuid(const SqliteStatement &row, int column);
+[[nodiscard]] std::optional<QUuid> uuid(const SqliteStatement &row, int column);
 
 double dateSeconds(const QDateTime &date);
-std::optional<QDateTime> date(const SqliteStatement &row, int column);
+[[nodiscard]] std::optional<QDateTime> date(const SqliteStatement &row, int column);
 
 QString urlText(const QUrl &url);
-std::optional<QUrl> url(const SqliteStatement &row, int column);
+[[nodiscard]] std::optional<QUrl> url(const SqliteStatement &row, int column);
 
 } // namespace StoreValues

@@ -97,7 +97,7 @@ void cleanImages(RecipeDraft &draft, const QUrl &pageUrl)
     draft.images = images;
 }
 
-std::optional<int> positive(std::optional<int> seconds)
+[[nodiscard]] std::optional<int> positive(std::optional<int> seconds)
 {
     return seconds && *seconds > 0 ? seconds : std::nullopt;
 }

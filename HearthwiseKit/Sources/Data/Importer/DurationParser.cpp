@@ -9,14 +9,14 @@ namespace {
 // A recipe that takes longer than a month is a typo, not a recipe.
 constexpr double maxSeconds = 31.0 * 24 * 3600;
 
-std::optional<int> rounded(double value)
+[[nodiscard]] std::optional<int> rounded(double value)
 {
     if (!std::isfinite(value) || value < 0 || value > maxSeconds)
         return std::nullopt;
     return int(std::lround(value));
 }
 
-std::optional<int> iso8601(const QString &text)
+[[nodiscard]] std::optional<int> iso8601(const QString &text)
 {
     // Designators after "P" are days/weeks; after "T" hours/minutes/seconds. A
     // duration without "T" but with "H" or "M" is read as a time, because no
@@ -51,7 +51,7 @@ std::optional<int> iso8601(const QString &text)
     return rounded(total);
 }
 
-std::optional<int> spokenForm(const QString &text)
+[[nodiscard]] std::optional<int> spokenForm(const QString &text)
 {
     // "1 hr 15 mins", "1 1/2 hours", "45 Minuten", "2h30": hours and minutes
     // in the languages of the pages we meet; a bare number is minutes.
@@ -86,7 +86,7 @@ std::optional<int> spokenForm(const QString &text)
 
 namespace DurationParser {
 
-std::optional<int> seconds(const QString &raw)
+[[nodiscard]] std::optional<int> seconds(const QString &raw)
 {
     const QString text = raw.trimmed();
     if (text.isEmpty())

@@ -10,6 +10,6 @@
 // text such as "1 hr 15 mins". Anything else gives no value.
 namespace DurationParser {
 
-std::optional<int> seconds(const QString &text);
+[[nodiscard]] std::optional<int> seconds(const QString &text);
 
 } // namespace DurationParser

@@ -70,7 +70,7 @@ constexpr Entity entities[] = {
 
 namespace HtmlEntities {
 
-std::optional<char32_t> codePoint(QStringView name)
+[[nodiscard]] std::optional<char32_t> codePoint(QStringView name)
 {
     const QByteArray key = name.toLatin1();
     const auto *end = std::end(entities);

@@ -7,6 +7,6 @@
 // Named character references ("amp", "frac34") and their code points.
 namespace HtmlEntities {
 
-std::optional<char32_t> codePoint(QStringView name);
+[[nodiscard]] std::optional<char32_t> codePoint(QStringView name);
 
 } // namespace HtmlEntities

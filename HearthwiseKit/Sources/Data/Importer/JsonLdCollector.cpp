@@ -9,7 +9,7 @@
 
 namespace JsonLdCollector {
 
-std::optional<RecipeDraft> collect(const HtmlDocument &document)
+[[nodiscard]] std::optional<RecipeDraft> collect(const HtmlDocument &document)
 {
     // Servers vary the case and add parameters ("application/ld+json; charset=utf-8").
     const QList<HtmlDocument::Node> scripts = document.select(QStringLiteral(

@@ -10,6 +10,6 @@ class HtmlDocument;
 // after a lenient repair) and the first schema.org Recipe found wins.
 namespace JsonLdCollector {
 
-std::optional<RecipeDraft> collect(const HtmlDocument &document);
+[[nodiscard]] std::optional<RecipeDraft> collect(const HtmlDocument &document);
 
 } // namespace JsonLdCollector

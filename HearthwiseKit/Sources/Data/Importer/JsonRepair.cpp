@@ -107,7 +107,7 @@ QByteArray repaired(const QByteArray &input)
     return out;
 }
 
-std::optional<QJsonDocument> parse(const QByteArray &text)
+[[nodiscard]] std::optional<QJsonDocument> parse(const QByteArray &text)
 {
     QJsonParseError error;
     QJsonDocument document = QJsonDocument::fromJson(text, &error);

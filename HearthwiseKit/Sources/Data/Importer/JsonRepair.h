@@ -15,6 +15,6 @@
 namespace JsonRepair {
 
 QByteArray repaired(const QByteArray &text);
-std::optional<QJsonDocument> parse(const QByteArray &text);
+[[nodiscard]] std::optional<QJsonDocument> parse(const QByteArray &text);
 
 } // namespace JsonRepair

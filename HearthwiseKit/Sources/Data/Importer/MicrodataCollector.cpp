@@ -122,7 +122,7 @@ void appendIngredients(const Properties &properties, RecipeDraft &draft)
         draft.ingredientGroups.append(group);
 }
 
-std::optional<int> durationOf(const Properties &properties, const char *name)
+[[nodiscard]] std::optional<int> durationOf(const Properties &properties, const char *name)
 {
     return DurationParser::seconds(TextNormalizer::clean(firstValue(properties, QLatin1String(name))));
 }
@@ -151,7 +151,7 @@ RecipeDraft read(const Node &scope)
 
 namespace MicrodataCollector {
 
-std::optional<RecipeDraft> collect(const HtmlDocument &document)
+[[nodiscard]] std::optional<RecipeDraft> collect(const HtmlDocument &document)
 {
     const QList<Node> scopes = document.select(QStringLiteral("//*[@itemscope][@itemtype]"));
     for (const Node &scope : scopes) {

@@ -11,6 +11,6 @@ class HtmlDocument;
 // a nested `itemscope` belong to that item, such as a HowToStep's text).
 namespace MicrodataCollector {
 
-std::optional<RecipeDraft> collect(const HtmlDocument &document);
+[[nodiscard]] std::optional<RecipeDraft> collect(const HtmlDocument &document);
 
 } // namespace MicrodataCollector

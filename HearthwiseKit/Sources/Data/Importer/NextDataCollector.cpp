@@ -45,7 +45,7 @@ bool looksLikeRecipe(const QJsonObject &object)
         && (isNonEmptyList(valueFor(object, stepKeys)) || valueFor(object, stepKeys).isString());
 }
 
-std::optional<QJsonObject> findRecipeShaped(const QJsonValue &value, int depth)
+[[nodiscard]] std::optional<QJsonObject> findRecipeShaped(const QJsonValue &value, int depth)
 {
     if (depth > maxDepth)
         return std::nullopt;
@@ -100,7 +100,7 @@ QList<RecipeDraft::IngredientGroup> ingredientGroupsOf(const QJsonValue &value)
     return groups;
 }
 
-std::optional<int> durationFor(const QJsonObject &object, QLatin1String key)
+[[nodiscard]] std::optional<int> durationFor(const QJsonObject &object, QLatin1String key)
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key().compare(key, Qt::CaseInsensitive) == 0)
@@ -129,7 +129,7 @@ RecipeDraft readRecipeShaped(const QJsonObject &object)
 
 namespace NextDataCollector {
 
-std::optional<RecipeDraft> collect(const HtmlDocument &document)
+[[nodiscard]] std::optional<RecipeDraft> collect(const HtmlDocument &document)
 {
     const QList<HtmlDocument::Node> scripts =
         document.select(QStringLiteral("//script[@id='__NEXT_DATA__']"));

@@ -12,6 +12,6 @@ class HtmlDocument;
 // of ingredients beside a list of steps.
 namespace NextDataCollector {
 
-std::optional<RecipeDraft> collect(const HtmlDocument &document);
+[[nodiscard]] std::optional<RecipeDraft> collect(const HtmlDocument &document);
 
 } // namespace NextDataCollector

@@ -4,7 +4,7 @@
 
 namespace PageFile {
 
-std::variant<QByteArray, ImportError> read(const QString &path, qint64 maxBytes)
+[[nodiscard]] std::variant<QByteArray, ImportError> read(const QString &path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -45,9 +45,9 @@ public:
     Result parse(const HtmlDocument &document, const QUrl &pageUrl) const;
 
     // Stage 2 and 3 alone: the raw draft, or nothing when no source has a recipe.
-    std::optional<RecipeDraft> collect(const HtmlDocument &document, const QUrl &pageUrl) const;
+    [[nodiscard]] std::optional<RecipeDraft> collect(const HtmlDocument &document, const QUrl &pageUrl) const;
     // Stage 5: why `draft` is not a recipe, or nothing when it is one.
-    static std::optional<QString> rejection(const RecipeDraft &draft);
+    [[nodiscard]] static std::optional<QString> rejection(const RecipeDraft &draft);
 
 private:
     const SiteRules &m_rules;

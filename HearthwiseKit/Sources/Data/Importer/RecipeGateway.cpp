@@ -16,7 +16,7 @@ constexpr qreal pictureSide = 1024;
 
 // The bytes as the recipe keeps them: larger pictures scaled down, others as
 // loaded; nothing when they are no picture.
-std::optional<QByteArray> pictureData(const QByteArray &bytes)
+[[nodiscard]] std::optional<QByteArray> pictureData(const QByteArray &bytes)
 {
     const QImage image = QImage::fromData(bytes);
     if (image.isNull())

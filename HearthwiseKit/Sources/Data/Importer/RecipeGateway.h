@@ -46,7 +46,7 @@ public:
 
 private:
     Result finish(RecipeMapper::Mapped mapped) const;
-    std::optional<QByteArray> fetchPicture(const QUrl &url) const;
+    [[nodiscard]] std::optional<QByteArray> fetchPicture(const QUrl &url) const;
 
     std::shared_ptr<ApiClientImpl> m_client;
     Parser m_parser;

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::optional<QString> presentText(const QString &text)
+[[nodiscard]] std::optional<QString> presentText(const QString &text)
 {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }

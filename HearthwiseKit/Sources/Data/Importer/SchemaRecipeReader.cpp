@@ -88,7 +88,7 @@ void collectImages(const QJsonValue &value, QList<RecipeDraft::Image> &images, i
     }
 }
 
-std::optional<int> durationOf(const QJsonObject &recipe, const char *key)
+[[nodiscard]] std::optional<int> durationOf(const QJsonObject &recipe, const char *key)
 {
     return DurationParser::seconds(SchemaRecipeReader::textOf(recipe.value(QLatin1String(key))));
 }

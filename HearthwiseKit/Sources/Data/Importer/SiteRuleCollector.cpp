@@ -29,7 +29,7 @@ QString firstText(const HtmlDocument &document, const QString &xpath)
     return {};
 }
 
-std::optional<int> durationAt(const HtmlDocument &document, const QString &xpath)
+[[nodiscard]] std::optional<int> durationAt(const HtmlDocument &document, const QString &xpath)
 {
     return DurationParser::seconds(firstText(document, xpath));
 }

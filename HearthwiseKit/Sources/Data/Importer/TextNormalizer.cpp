@@ -12,7 +12,7 @@ constexpr int maxDecodeRounds = 8;
 bool isNameChar(QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }
 
 // The handful of references that old pages write without the semicolon.
-std::optional<char32_t> legacyEntity(QStringView name)
+[[nodiscard]] std::optional<char32_t> legacyEntity(QStringView name)
 {
     static const struct {
         const char *name;
@@ -25,7 +25,7 @@ std::optional<char32_t> legacyEntity(QStringView name)
     return std::nullopt;
 }
 
-std::optional<char32_t> numericReference(QStringView digits)
+[[nodiscard]] std::optional<char32_t> numericReference(QStringView digits)
 {
     bool ok = false;
     const bool hex = digits.startsWith(u'x') || digits.startsWith(u'X');
@@ -37,7 +37,7 @@ std::optional<char32_t> numericReference(QStringView digits)
 
 // Reads the reference that starts at `text[at] == '&'`; returns its code
 // point and the length it covers.
-std::optional<std::pair<char32_t, qsizetype>> readReference(const QString &text, qsizetype at)
+[[nodiscard]] std::optional<std::pair<char32_t, qsizetype>> readReference(const QString &text, qsizetype at)
 {
     qsizetype end = at + 1;
     const bool numeric = end < text.size() && text[end] == u'#';

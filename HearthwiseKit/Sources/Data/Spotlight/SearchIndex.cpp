@@ -66,7 +66,8 @@ std::optional<SqliteError> SearchIndex::create(const QString &path)
                 return error;
         }
         // Out of write-ahead mode, so that the one file holds everything when it moves.
-        database.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        if (auto error = database.exec(QStringLiteral("PRAGMA journal_mode = DELETE")))
+            return error;
     }
     // Another program may have made it meanwhile; then theirs is used.
     if (!QFile::rename(draft, path))

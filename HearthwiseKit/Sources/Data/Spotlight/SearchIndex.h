@@ -18,29 +18,29 @@
 class SearchIndex
 {
 public:
-    std::optional<SqliteError> open(const QString &path, SqliteDatabase::Mode mode = SqliteDatabase::Mode::ReadWriteCreate);
+    [[nodiscard]] std::optional<SqliteError> open(const QString &path, SqliteDatabase::Mode mode = SqliteDatabase::Mode::ReadWriteCreate);
     bool isOpen() const { return m_database.isOpen(); }
 
     // Adds the items, replacing those with the same identifiers, removes the identifiers
     // in `removed`, and stores `token` (none removes it), all in one transaction.
-    std::optional<SqliteError> update(const QList<SearchableItem> &items, const QStringList &removed,
+    [[nodiscard]] std::optional<SqliteError> update(const QList<SearchableItem> &items, const QStringList &removed,
         const std::optional<HistoryToken> &token);
-    std::optional<SqliteError> deleteAllSearchableItems();
+    [[nodiscard]] std::optional<SqliteError> deleteAllSearchableItems();
 
-    std::variant<std::optional<HistoryToken>, SqliteError> token();
+    [[nodiscard]] std::variant<std::optional<HistoryToken>, SqliteError> token();
     std::variant<std::optional<SearchableItem>, SqliteError> item(const QString &uniqueIdentifier);
     // The identifiers of the items matching every word of `text` (each also as the start
     // of a longer word), best first. The text is only ever data of the query.
-    std::variant<QStringList, SqliteError> search(const QString &text, int limit = 50);
+    [[nodiscard]] std::variant<QStringList, SqliteError> search(const QString &text, int limit = 50);
 
     // The words of `text` as a full-text query: each word quoted (quotes doubled) and
     // matched as a prefix, all required. Empty for a text without words.
     static QString matchExpression(const QString &text);
 
 private:
-    static std::optional<SqliteError> create(const QString &path);
+    [[nodiscard]] static std::optional<SqliteError> create(const QString &path);
     std::optional<SqliteError> remove(const QString &uniqueIdentifier);
-    std::optional<SqliteError> insert(const SearchableItem &item);
+    [[nodiscard]] std::optional<SqliteError> insert(const SearchableItem &item);
 
     SqliteDatabase m_database;
 };

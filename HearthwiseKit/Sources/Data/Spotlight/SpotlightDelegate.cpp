@@ -12,7 +12,7 @@ const QString recipeEntity = QStringLiteral("RecipeEntity");
 const QString categoryEntity = QStringLiteral("CategoryEntity");
 
 // The names of the categories a recipe is filed in, unchanged.
-std::variant<QStringList, SqliteError> categoryNames(SqliteStatement &statement, qint64 recipe)
+[[nodiscard]] std::variant<QStringList, SqliteError> categoryNames(SqliteStatement &statement, qint64 recipe)
 {
     statement.reset();
     statement.bind(1, recipe);

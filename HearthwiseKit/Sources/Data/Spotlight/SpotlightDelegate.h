@@ -28,7 +28,7 @@ public:
 
     // The items of these objects of `entityName`, in key order; objects without one are
     // absent. The object URIs are made with `storeIdentifier`.
-    std::variant<QList<SearchableItem>, SqliteError> searchableItems(SqliteDatabase &database,
+    [[nodiscard]] std::variant<QList<SearchableItem>, SqliteError> searchableItems(SqliteDatabase &database,
         const QString &storeIdentifier, const QString &entityName, const QList<qint64> &keys) const;
 
 protected:
@@ -36,9 +36,9 @@ protected:
     virtual bool indexesCategories() const { return true; }
 
 private:
-    std::variant<QList<SearchableItem>, SqliteError> recipeItems(SqliteDatabase &database,
+    [[nodiscard]] std::variant<QList<SearchableItem>, SqliteError> recipeItems(SqliteDatabase &database,
         const QString &storeIdentifier, const QList<qint64> &keys) const;
-    std::variant<QList<SearchableItem>, SqliteError> categoryItems(SqliteDatabase &database,
+    [[nodiscard]] std::variant<QList<SearchableItem>, SqliteError> categoryItems(SqliteDatabase &database,
         const QString &storeIdentifier, const QList<qint64> &keys) const;
 };
 

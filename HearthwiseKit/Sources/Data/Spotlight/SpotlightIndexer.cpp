@@ -3,6 +3,7 @@
 #include "Data/CoreData/ObjectUri.h"
 #include "Data/CoreData/PersistentContainer.h"
 #include "Data/CoreData/PersistentHistoryTracking/PersistentHistoryFetcher.h"
+#include "Data/CoreData/SqliteTransaction.h"
 #include "Data/CoreData/StoreChangeNotice.h"
 #include "Data/CoreData/StoreContext.h"
 #include "Data/CoreData/StoreLog.h"
@@ -16,7 +17,7 @@ namespace {
 const QString recipeEntity = QStringLiteral("RecipeEntity");
 const QString categoryEntity = QStringLiteral("CategoryEntity");
 
-std::variant<QList<qint64>, SqliteError> keys(SqliteDatabase &database, const QString &sql, qint64 bound = 0)
+[[nodiscard]] std::variant<QList<qint64>, SqliteError> keys(SqliteDatabase &database, const QString &sql, qint64 bound = 0)
 {
     SqliteStatement statement = database.prepare(sql);
     if (bound)
@@ -162,8 +163,9 @@ std::optional<SqliteError> SpotlightIndexer::indexEverything(const QString &stor
 {
     SqliteDatabase &store = m_store->database();
     // One read transaction: the objects and the history number belong to one moment.
-    if (auto error = store.exec(QStringLiteral("BEGIN")))
-        return error;
+    SqliteTransaction moment(store, SqliteTransaction::Kind::read);
+    if (moment.beginError())
+        return moment.beginError();
     auto last = PersistentHistoryFetcher::lastTransactionNumber(store);
     auto recipes = keys(store, QStringLiteral("SELECT pk FROM RecipeEntity ORDER BY pk"));
     auto categories = keys(store, QStringLiteral("SELECT pk FROM CategoryEntity ORDER BY pk"));
@@ -181,7 +183,9 @@ std::optional<SqliteError> SpotlightIndexer::indexEverything(const QString &stor
             error = write(std::get<QList<qint64>>(recipes), std::get<QList<qint64>>(categories), {},
                 std::get<qint64>(last), storeIdentifier);
     }
-    store.exec(QStringLiteral("COMMIT"));
+    // Only read: ending it cannot lose anything, and the index's own error comes first.
+    if (const std::optional<SqliteError> ended = moment.commit(); ended && !error)
+        error = ended;
     return error;
 }
 

@@ -40,7 +40,7 @@ public:
 
     // The object URIs of the items matching `text`, best first, read from the index file
     // on the calling thread (any program may ask). Empty when the index cannot be read.
-    std::variant<QStringList, SqliteError> searchableItemIdentifiers(const QString &text, int limit = 50) const;
+    [[nodiscard]] std::variant<QStringList, SqliteError> searchableItemIdentifiers(const QString &text, int limit = 50) const;
 
 signals:
     // After the index took in a change of the store, on the indexer's queue.
@@ -50,9 +50,9 @@ private:
     void observe();
     void schedule();
     void catchUp();
-    std::optional<SqliteError> open();
+    [[nodiscard]] std::optional<SqliteError> open();
     std::optional<SqliteError> indexEverything(const QString &storeIdentifier);
-    std::optional<SqliteError> indexChanges(const QString &storeIdentifier, const HistoryToken &token);
+    [[nodiscard]] std::optional<SqliteError> indexChanges(const QString &storeIdentifier, const HistoryToken &token);
     std::optional<SqliteError> write(const QList<qint64> &recipes, const QList<qint64> &categories,
         const QStringList &removed, qint64 lastNumber, const QString &storeIdentifier);
 

@@ -26,7 +26,7 @@ struct CategoryRow
     std::optional<QString> smartType;
 };
 
-std::variant<CategoryRow, SqliteError> categoryRow(SqliteDatabase &database, qint64 key)
+[[nodiscard]] std::variant<CategoryRow, SqliteError> categoryRow(SqliteDatabase &database, qint64 key)
 {
     SqliteStatement statement = database.prepare(
         QStringLiteral("SELECT id, name, smartType FROM CategoryEntity WHERE pk = ?"));
@@ -76,7 +76,7 @@ KeyResult sameCategories(SqliteDatabase &database, const QString &column, const 
 
 // Files whatever the duplicate was filed with (`side` "recipe": its categories;
 // "category": its recipes) with the survivor instead, in both filing tables.
-std::optional<SqliteError> moveFilings(SqliteDatabase &database, const QString &side, qint64 duplicate,
+[[nodiscard]] std::optional<SqliteError> moveFilings(SqliteDatabase &database, const QString &side, qint64 duplicate,
     qint64 survivor)
 {
     const QString other = side == QLatin1String("recipe") ? QStringLiteral("category") : QStringLiteral("recipe");
@@ -119,7 +119,7 @@ ManagedObjectDeduplicater recipesById(SqliteDatabase &database, const QString &s
 }
 
 // The recipes of the duplicate join the survivor, whose stored count follows.
-std::optional<SqliteError> moveRecipes(SqliteDatabase &database, qint64 duplicate, qint64 survivor)
+[[nodiscard]] std::optional<SqliteError> moveRecipes(SqliteDatabase &database, qint64 duplicate, qint64 survivor)
 {
     if (auto error = moveFilings(database, QStringLiteral("category"), duplicate, survivor))
         return error;

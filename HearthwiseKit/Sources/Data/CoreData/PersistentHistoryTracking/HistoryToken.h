@@ -21,13 +21,13 @@ struct HistoryToken
 
     QByteArray encoded() const;
     // No token for data that does not hold all three fields.
-    static std::optional<HistoryToken> decoded(const QByteArray &data);
+    [[nodiscard]] static std::optional<HistoryToken> decoded(const QByteArray &data);
 
     static QString key(const QString &targetIdentifier);
     // No token when the key is missing or its data does not decode.
-    static std::optional<HistoryToken> lastHistoryToken(KeyValueStore &defaults, const QString &targetIdentifier);
+    [[nodiscard]] static std::optional<HistoryToken> lastHistoryToken(KeyValueStore &defaults, const QString &targetIdentifier);
     // No token removes the key; false when the suite refused the value.
-    static bool setLastHistoryToken(KeyValueStore &defaults, const std::optional<HistoryToken> &token,
+    [[nodiscard]] static bool setLastHistoryToken(KeyValueStore &defaults, const std::optional<HistoryToken> &token,
         const QString &targetIdentifier);
 
     bool operator==(const HistoryToken &) const = default;

@@ -33,9 +33,9 @@ struct ManagedObjectDeduplicater
     OnDelete onDelete;       // none: duplicates are only deleted
 
     // The candidates that pass the filter, in order; the filter's error stops the pass.
-    std::variant<Keys, SqliteError> candidates(const Keys &inserted) const;
+    [[nodiscard]] std::variant<Keys, SqliteError> candidates(const Keys &inserted) const;
     // Each candidate in order; the first error ends the pass and is logged.
     void deduplicateAndWait(const Keys &entities) const;
     // The error's text, when the candidate could not be de-duplicated.
-    std::optional<QString> deduplicate(qint64 entity) const;
+    [[nodiscard]] std::optional<QString> deduplicate(qint64 entity) const;
 };

@@ -21,8 +21,8 @@ struct PersistentHistoryFetcher
     std::optional<QString> excludedAuthor;
     std::optional<HistoryToken> fromToken;
 
-    std::variant<QList<PersistentHistoryTransaction>, SqliteError> fetch() const;
+    [[nodiscard]] std::variant<QList<PersistentHistoryTransaction>, SqliteError> fetch() const;
 
     // The number of the newest transaction; 0 for a store without history.
-    static std::variant<qint64, SqliteError> lastTransactionNumber(SqliteDatabase &database);
+    [[nodiscard]] static std::variant<qint64, SqliteError> lastTransactionNumber(SqliteDatabase &database);
 };

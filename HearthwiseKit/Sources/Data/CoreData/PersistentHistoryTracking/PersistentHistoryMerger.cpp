@@ -35,8 +35,9 @@ std::variant<QList<PersistentHistoryTransaction>, SqliteError> PersistentHistory
     const PersistentHistoryTransaction &last = transactions.last();
     // A suite that refuses the value keeps the old token: the same transactions come
     // again, and merging them twice changes nothing.
-    HistoryToken::setLastHistoryToken(userDefaults, HistoryToken{last.number, last.timestamp, storeIdentifier},
-        targetIdentifier);
+    if (!HistoryToken::setLastHistoryToken(userDefaults, HistoryToken{last.number, last.timestamp, storeIdentifier},
+            targetIdentifier))
+        StoreLog::error(QStringLiteral("Cannot keep the history token for target ") + targetIdentifier);
     WidgetCenter::shared().reloadAllTimelines();
     return transactions;
 }

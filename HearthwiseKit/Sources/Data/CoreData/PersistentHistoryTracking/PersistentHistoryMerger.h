@@ -25,5 +25,5 @@ struct PersistentHistoryMerger
 
     // The merged transactions (none when there was nothing to merge), or the error of
     // the fetch or the save, after which the token stays where it was.
-    std::variant<QList<PersistentHistoryTransaction>, SqliteError> merge() const;
+    [[nodiscard]] std::variant<QList<PersistentHistoryTransaction>, SqliteError> merge() const;
 };

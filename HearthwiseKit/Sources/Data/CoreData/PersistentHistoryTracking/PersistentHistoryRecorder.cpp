@@ -30,7 +30,7 @@ void setClock(std::function<QDateTime()> newClock)
     clock() = newClock ? std::move(newClock) : [] { return QDateTime::currentDateTimeUtc(); };
 }
 
-std::optional<SqliteError> closeTransaction(SqliteDatabase &database, const QString &author,
+[[nodiscard]] std::optional<SqliteError> closeTransaction(SqliteDatabase &database, const QString &author,
     const QString &contextName)
 {
     SqliteStatement pending = database.prepare(

@@ -16,7 +16,7 @@ class SqliteDatabase;
 // A write that changed no recipe or category records no transaction.
 namespace PersistentHistoryRecorder {
 
-std::optional<SqliteError> closeTransaction(SqliteDatabase &database, const QString &author,
+[[nodiscard]] std::optional<SqliteError> closeTransaction(SqliteDatabase &database, const QString &author,
     const QString &contextName);
 
 // The clock that stamps transactions; the stamp is for people reading the history,
