@@ -63,7 +63,8 @@ qint64 perCategoryCounts(SqliteDatabase &database)
     SqliteStatement statement = database.prepare(QStringLiteral(
         "SELECT (SELECT COUNT(*) FROM RecipeCategoryList filing WHERE filing.category = e.pk) "
         "FROM CategoryEntity e ORDER BY e.\"index\""));
-    statement.forEachRow([&](const SqliteStatement &) { ++rows; });
+    if (statement.forEachRow([&](const SqliteStatement &) { ++rows; }))
+        return -1; // the baseline read failed; the figure says so
     return rows;
 }
 
@@ -72,7 +73,8 @@ qint64 groupedCount(SqliteDatabase &database)
     qint64 groups = 0;
     SqliteStatement statement = database.prepare(
         QStringLiteral("SELECT category, COUNT(*) FROM RecipeCategoryList GROUP BY category"));
-    statement.forEachRow([&](const SqliteStatement &) { ++groups; });
+    if (statement.forEachRow([&](const SqliteStatement &) { ++groups; }))
+        return -1;
     return groups;
 }
 
@@ -119,7 +121,10 @@ int main(int argc, char **argv)
         return 2;
     }
     SqliteDatabase baseline;
-    baseline.open(service->persistentContainer()->storeLocation(), SqliteDatabase::Mode::ReadOnly);
+    if (auto error = baseline.open(service->persistentContainer()->storeLocation(), SqliteDatabase::Mode::ReadOnly)) {
+        std::printf("opening the baseline failed: %s\n", qPrintable(error->description()));
+        return 2;
+    }
 
     const int rounds = 15;
     QList<double> storeMs, readMs, countsMs, baselineMs;
