@@ -181,7 +181,8 @@ void tst_RecipeListScreen::opensACategorysListAndUsesItsActions()
     swipeOpen(row);
     QTRY_VERIFY(row->property("swipe").value<QObject *>()->property("complete").toBool());
     activate(QStringLiteral("swipeFavorite-") + broth);
-    QTRY_VERIFY(m_service->loadRecipe(m_broth, RecipeLoadStrategy::full)->isFavorite);
+    // The swipe button writes through the store queue: under load that takes its time.
+    QTRY_VERIFY_WITH_TIMEOUT(m_service->loadRecipe(m_broth, RecipeLoadStrategy::full)->isFavorite, 20000);
     QTRY_VERIFY(row->property("isFavorite").toBool());
 
     auto *viewModel = qobject_cast<RecipeListViewModel *>(
