@@ -9,6 +9,10 @@ function(savoro_add_qtest name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    # A test program carries every library it links statically; without its debug
+    # sections it is a sixth of the size, and a build tree of 130 of them fits on
+    # a small disk. Symbols stay, so a crash's backtrace still names functions.
+    target_link_options(${name} PRIVATE -Wl,--strip-debug)
     target_compile_definitions(${name} PRIVATE
         SAVORO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
         SAVORO_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
