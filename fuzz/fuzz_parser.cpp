@@ -41,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(size));
     const Parser parser(rules());
     (void)parser.parse(data, pageUrlFor(data));
+    // The quick pass over the bytes alone, whatever the full parse makes of them.
+    (void)Parser().parseFast(data, pageUrlFor(data));
     (void)Parser().parse(data, pageUrlFor(data));
     (void)JsonRepair::parse(data);
     return 0;

@@ -1,5 +1,6 @@
 #include "CorpusCase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -30,4 +31,17 @@ QList<CorpusCase> CorpusCase::load(const QString &corpusDir)
         cases.append(entry);
     }
     return cases;
+}
+
+QString CorpusCase::find(const QString &startDir)
+{
+    QDir dir(startDir);
+    for (int up = 0; up < 6; ++up) {
+        const QString candidate = dir.absoluteFilePath(QStringLiteral("../shared/corpus/recipe-pages"));
+        if (QFile::exists(candidate + QStringLiteral("/MANIFEST.tsv")))
+            return QDir::cleanPath(candidate);
+        if (!dir.cdUp())
+            break;
+    }
+    return {};
 }

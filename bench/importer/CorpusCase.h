@@ -16,4 +16,7 @@ struct CorpusCase {
 
     // Reads MANIFEST.tsv of `corpusDir`; cases whose files are missing are skipped.
     static QList<CorpusCase> load(const QString &corpusDir);
+    // The corpus in the shared folder beside the repository, looked for from
+    // `startDir` upwards; empty when it is not there.
+    static QString find(const QString &startDir);
 };

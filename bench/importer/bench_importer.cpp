@@ -1,14 +1,18 @@
 // Measures the importer on the saved pages of the corpus: how often each field
-// comes out right, which pages miss, and how the median import of a page
-// compares with libxml2 parsing the same page alone (timed in the same run).
+// comes out right, which pages miss, and how the import of a page compares
+// with libxml2 parsing the same page alone into its tree (htmlReadMemory with
+// the importer's options, timed in the same run): the median of the per-page
+// ratios (target at most 1.0x) and the whole corpus (target at most 1.3x).
 //
-// usage: bench_importer [CORPUS_DIR] [--misses-detail] [--case ID]
+// usage: bench_importer [CORPUS_DIR] [--misses-detail] [--per-page] [--case ID]
 // Without CORPUS_DIR it looks for ../shared/corpus/recipe-pages beside the repo.
 
 #include "CorpusCase.h"
 
 #include "Data/Importer/HtmlDocument.h"
 #include "Data/Importer/Parser.h"
+
+#include <libxml/HTMLparser.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +23,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <numeric>
 #include <cstdio>
 
 namespace {
@@ -134,17 +139,12 @@ double fastestMicroseconds(F &&work)
     return best;
 }
 
-QString defaultCorpus()
+// libxml2 alone: the page read into the library's tree and freed, nothing else.
+void libxml2Parse(const QByteArray &html)
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    for (int up = 0; up < 6; ++up) {
-        const QString candidate = dir.absoluteFilePath(QStringLiteral("../shared/corpus/recipe-pages"));
-        if (QFile::exists(candidate + QStringLiteral("/MANIFEST.tsv")))
-            return QDir::cleanPath(candidate);
-        if (!dir.cdUp())
-            break;
-    }
-    return {};
+    const int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET
+        | HTML_PARSE_COMPACT | XML_PARSE_HUGE;
+    xmlFreeDoc(htmlReadMemory(html.constData(), int(html.size()), nullptr, nullptr, options));
 }
 
 } // namespace
@@ -154,12 +154,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool detail = args.removeAll(QStringLiteral("--misses-detail")) > 0;
+    const bool perPage = args.removeAll(QStringLiteral("--per-page")) > 0;
     QString onlyCase;
     if (const qsizetype at = args.indexOf(QStringLiteral("--case")); at >= 0 && at + 1 < args.size()) {
         onlyCase = args[at + 1];
         args.remove(at, 2);
     }
-    const QString corpus = args.isEmpty() ? defaultCorpus() : args.first();
+    const QString corpus = args.isEmpty() ? CorpusCase::find(QCoreApplication::applicationDirPath()) : args.first();
     QList<CorpusCase> cases = CorpusCase::load(corpus);
     if (cases.isEmpty()) {
         std::fprintf(stderr, "bench_importer: no corpus at '%s'\n", qPrintable(corpus));
@@ -172,6 +173,7 @@ int main(int argc, char **argv)
         {"total time", 0.90}, {"yields", 0.85}, {"image", 0.90}};
     QStringList misses;
     std::vector<double> parseTimes, importTimes, ratios;
+    int fastPages = 0;
 
     for (const CorpusCase &entry : std::as_const(cases)) {
         if (!onlyCase.isEmpty() && entry.id != onlyCase)
@@ -228,11 +230,17 @@ int main(int argc, char **argv)
             imageRight = true;
         score(fields[5], imageRight, QStringLiteral("got %1 want %2").arg(gotImage, wantImage));
 
-        const double parseTime = fastestMicroseconds([&] { HtmlDocument::parse(html); });
+        const double parseTime = fastestMicroseconds([&] { libxml2Parse(html); });
+        const bool fast = parser.parseFast(html, entry.url).has_value();
+        fastPages += fast ? 1 : 0;
         const double importTime = fastestMicroseconds([&] { importPage(parser, html, entry.url); });
         parseTimes.push_back(parseTime);
         importTimes.push_back(importTime);
         ratios.push_back(importTime / parseTime);
+        if (perPage)
+            out << QStringLiteral("  %1 %2 KB  %3  parse %4 ms  import %5 ms  %6x\n").arg(entry.id, -48)
+                       .arg(html.size() / 1024, 5).arg(fast ? QStringLiteral("fast") : QStringLiteral("full"))
+                       .arg(parseTime / 1000, 6, 'f', 2).arg(importTime / 1000, 6, 'f', 2).arg(importTime / parseTime, 4, 'f', 2);
     }
 
     out << "Importer accuracy over " << fields[0].total << " pages of " << corpus << "\n\n";
@@ -254,11 +262,17 @@ int main(int argc, char **argv)
         out << "  " << miss << "\n";
     const double medianParse = median(parseTimes);
     const double medianImport = median(importTimes);
+    const double totalParse = std::accumulate(parseTimes.begin(), parseTimes.end(), 0.0);
+    const double totalImport = std::accumulate(importTimes.begin(), importTimes.end(), 0.0);
     out << "\nSpeed (fastest of " << timingRounds << " rounds per page, offline):\n";
+    out << "  pages read without the whole tree: " << fastPages << " of " << parseTimes.size() << "\n";
     out << "  median libxml2 parse alone: " << QString::number(medianParse / 1000, 'f', 2) << " ms\n";
     out << "  median import (parse and extract): " << QString::number(medianImport / 1000, 'f', 2) << " ms\n";
     out << "  median of per-page import/parse ratios: " << QString::number(median(ratios), 'f', 2)
-        << "x (target at most 2x)\n";
+        << "x (target at most 1.0x)\n";
+    out << "  whole corpus, import/parse: " << QString::number(totalImport / 1000, 'f', 1) << " ms / "
+        << QString::number(totalParse / 1000, 'f', 1) << " ms = " << QString::number(totalImport / totalParse, 'f', 2)
+        << "x (target at most 1.3x)\n";
     out << "  ratio of the medians: " << QString::number(medianImport / medianParse, 'f', 2) << "x\n";
     return 0;
 }

@@ -52,6 +52,13 @@ const Shape shapes[] = {
          return "<html><head>" + recipeScript("x") + "</head><body>"
              + filled("<li class=\"ingredient\"><span>1 cup</span> flour</li>\n", bytes) + "</body></html>";
      }},
+    {"dense markup, no JSON-LD", [](qsizetype bytes) {
+         return "<html><head></head><body><div itemscope itemtype=\"https://schema.org/Recipe\">"
+                "<h1 itemprop=\"name\">Soup</h1><span itemprop=\"recipeIngredient\">1 onion</span>"
+                "<p itemprop=\"recipeInstructions\">Cook it.</p></div>"
+             + filled("<li class=\"ingredient\"><span>1 cup</span> flour, sifted twice with a good pinch of fine salt and a spoon of sugar</li>\n", bytes)
+             + "</body></html>";
+     }},
     {"long paragraphs", [](qsizetype bytes) {
          return "<html><head>" + recipeScript("x") + "</head><body>"
              + filled("<p>" + QByteArray(4000, 'w') + "</p>\n", bytes) + "</body></html>";
@@ -106,10 +113,10 @@ int main(int argc, char *argv[])
         int status = 0;
         waitpid(child, &status, 0);
         if (!read) {
-            std::printf("  %-28s failed\n", shape.name);
+            std::printf("  %-30s failed\n", shape.name);
             continue;
         }
-        std::printf("  %-28s page %6.1f MB  peak +%7.1f MB  ratio %5.2f%s\n", shape.name, figures[1] / 1024.0,
+        std::printf("  %-30s page %6.1f MB  peak +%7.1f MB  ratio %5.2f%s\n", shape.name, figures[1] / 1024.0,
                     figures[0] / 1024.0, double(figures[0]) / double(figures[1]),
                     WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "  (no recipe)");
     }

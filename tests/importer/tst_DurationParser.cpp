@@ -34,6 +34,30 @@ private slots:
         QTest::newRow("negative with a minus sign") << "\u2212PT10M" << -1;
         QTest::newRow("negative spoken") << "-10 minutes" << -1;
         QTest::newRow("words only") << "a while" << -1;
+        QTest::newRow("a number word without a unit") << "for one" << -1;
+        QTest::newRow("Dutch hour") << "1 uur" << 3600;
+        QTest::newRow("Dutch hour and a half") << "anderhalf uur" << 5400;
+        QTest::newRow("Dutch half hour") << "een half uur" << 1800;
+        QTest::newRow("English an hour") << "an hour" << 3600;
+        QTest::newRow("English half an hour") << "half an hour" << 1800;
+        QTest::newRow("English an hour and a half") << "an hour and a half" << 5400;
+        QTest::newRow("English one and a half hours") << "one and a half hours" << 5400;
+        QTest::newRow("English number words") << "two hours ten minutes" << 7200 + 600;
+        QTest::newRow("vulgar fraction") << "1 \u00bd hours" << 5400;
+        QTest::newRow("slashed fraction") << "1 1/2 hours" << 5400;
+        QTest::newRow("German eine Stunde") << "eine Stunde" << 3600;
+        QTest::newRow("German halbe Stunde") << "eine halbe Stunde" << 1800;
+        QTest::newRow("German Stunden und Minuten") << "2 Stunden 20 Minuten" << 8400;
+        QTest::newRow("French une heure et demie") << "une heure et demie" << 5400;
+        QTest::newRow("French compact") << "1h15" << 4500;
+        QTest::newRow("Italian un'ora") << "un'ora" << 3600;
+        QTest::newRow("Spanish media hora") << "media hora" << 1800;
+        QTest::newRow("Polish godzina") << "1 godzina 10 minut" << 4200;
+        QTest::newRow("Swedish timmar") << "2 timmar" << 7200;
+        QTest::newRow("Russian hours") << "1 час 30 минут" << 5400;
+        QTest::newRow("Russian half an hour") << "полчаса" << 1800;
+        QTest::newRow("Russian hour and a half") << "полтора часа" << 5400;
+        QTest::newRow("days") << "2 days" << 2 * 86400;
     }
 
     void seconds()

@@ -123,8 +123,8 @@ private slots:
         QTest::newRow("negative yield") << QByteArray(R"(, "recipeYield": -4)") << "Onion soup" << QString() << -1;
         QTest::newRow("negative yield in words")
             << QByteArray(R"(, "recipeYield": "-4 servings")") << "Onion soup" << QString() << -1;
-        QTest::newRow("yield in words") << QByteArray(R"(, "recipeYield": "4 servings")") << "Onion soup"
-                                        << QStringLiteral("4 servings") << -1;
+        QTest::newRow("yield in words") << QByteArray(R"(, "recipeYield": "12 cookies")") << "Onion soup"
+                                        << QStringLiteral("12 cookies") << -1;
         QTest::newRow("yield of a name starting like NaN")
             << QByteArray(R"(, "recipeYield": "Nana's tray")") << "Onion soup" << QStringLiteral("Nana's tray") << -1;
         QTest::newRow("right-to-left override in the name")

@@ -40,6 +40,15 @@ private slots:
         QTest::newRow("markup") << "<p>Mix.</p><p>Bake.</p>" << QStringList{"Mix.", "Bake."};
         QTest::newRow("br") << "a<br/>b<BR>c" << QStringList{"a", "b", "c"};
         QTest::newRow("only blanks") << " \n \n" << QStringList{};
+        QTest::newRow("opening tags only") << "<ol><li>Heat.<li>Mix.</ol>" << QStringList{"Heat.", "Mix."};
+        QTest::newRow("paragraph boundary parts sentences")
+            << "Verwarm de oven op 200 graden.</p><p>Verhit de olie." << QStringList{"Verwarm de oven op 200 graden.", "Verhit de olie."};
+        QTest::newRow("escaped markup") << "&lt;p&gt;Heat.&lt;/p&gt;&lt;p&gt;Mix.&lt;/p&gt;" << QStringList{"Heat.", "Mix."};
+        QTest::newRow("twice-escaped markup") << "Heat.&amp;lt;br&amp;gt;Mix." << QStringList{"Heat.", "Mix."};
+        QTest::newRow("unicode line separator") << "Heat.\u2028Mix." << QStringList{"Heat.", "Mix."};
+        QTest::newRow("inline markup stays in its line") << "Add <b>salt</b>, then <i>pepper</i>." << QStringList{"Add salt, then pepper."};
+        QTest::newRow("heading inside") << "<h3>Sauce</h3>Stir." << QStringList{"Sauce", "Stir."};
+        QTest::newRow("less-than is text") << "Bake < 10 min.\nServe." << QStringList{"Bake < 10 min.", "Serve."};
     }
 
     void splitLines()

@@ -1,5 +1,6 @@
 #include "Data/Importer/DraftNormalizer.h"
 
+#include "Data/Importer/SpokenNumbers.h"
 #include "Data/Importer/TextNormalizer.h"
 
 #include <QRegularExpression>
@@ -33,11 +34,16 @@ void cleanIngredients(RecipeDraft &draft)
     draft.ingredientGroups = groups;
 }
 
-// "STEP 1 | Heat the oven": the number a page writes before a step's text.
+// The words that label a step in the app's languages and those of the pages
+// we meet ("Step 3", "Schritt 3", "Шаг 3").
+const QString stepWords = QStringLiteral("(?:step|stap|schritt|[ée]tape|paso|passo|krok|steg|trin|lépés|шаг)");
+
+// "STEP 1 | Heat the oven", "Step 2: Mix", "Schritt 3 - Rühren", "Шаг 4. Жарить":
+// the label a page writes before a step's text. The app numbers steps itself.
 QString withoutStepNumber(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^(?:step|schritt|[ée]tape|paso|passo|stap|krok|steg|trin|lépés)?\\s*\\d{1,2}\\s*[|:]\\s+"),
+    static const QRegularExpression number(QStringLiteral("^(?:") + stepWords + QStringLiteral(
+        "\\s*\\d{1,2}\\s*(?:[|:.)\\-\\x{2013}\\x{2014}]\\s*|\\s+)|\\d{1,2}\\s*[|:]\\s+)"),
         QRegularExpression::CaseInsensitiveOption);
     return QString(text).remove(number);
 }
@@ -47,13 +53,38 @@ QString withoutStepNumber(const QString &text)
 bool isBareStepLabel(const QString &text)
 {
     static const QRegularExpression label(
-        QStringLiteral("^(?:step|schritt|[ée]tape|paso|passo|stap|krok|steg|trin|lépés)?\\s*\\d{1,2}\\s*[.:)]?$"),
+        QStringLiteral("^") + stepWords + QStringLiteral("?\\s*\\d{1,2}\\s*[.:)]?$"),
         QRegularExpression::CaseInsensitiveOption);
     return text.size() <= 12 && label.match(text).hasMatch();
 }
 
+// "1. Heat", "2. Mix", "3) Bake": a list of steps that a page numbered in
+// its text. When a run of steps counts up from 1 step by step, the numbers go;
+// a lone "1." or numbers that do not count are the steps' own text.
+void dropCountingNumbers(QList<RecipeDraft::Step> &steps)
+{
+    static const QRegularExpression marker(QStringLiteral("^(\\d{1,2})\\s*[.):\\x{3001}]\\s*(?=\\S)"));
+    qsizetype runStart = 0;
+    while (runStart < steps.size()) {
+        qsizetype runEnd = runStart;
+        while (runEnd < steps.size() && !steps[runEnd].isSection)
+            ++runEnd;
+        bool counting = runEnd - runStart >= 2;
+        for (qsizetype i = runStart; counting && i < runEnd; ++i) {
+            const QRegularExpressionMatch match = marker.match(steps[i].text);
+            counting = match.hasMatch() && match.captured(1).toInt() == i - runStart + 1
+                && match.capturedLength() < steps[i].text.size();
+        }
+        for (qsizetype i = runStart; counting && i < runEnd; ++i)
+            steps[i].text.remove(marker);
+        runStart = runEnd + 1;
+    }
+}
+
 void cleanSteps(RecipeDraft &draft, const QUrl &pageUrl)
 {
+    // A step's own text stays one step: readers split instructions given as
+    // one string into their lines before (TextNormalizer::splitLines).
     QList<RecipeDraft::Step> steps;
     for (const RecipeDraft::Step &step : std::as_const(draft.steps)) {
         const QString text = withoutStepNumber(withoutBullet(TextNormalizer::clean(step.text)));
@@ -64,6 +95,7 @@ void cleanSteps(RecipeDraft &draft, const QUrl &pageUrl)
         for (const QString &part : parts)
             steps.append({part, step.isSection, image.isEmpty() ? QString() : image.toString()});
     }
+    dropCountingNumbers(steps);
     // One heading over every step groups nothing ("Method", "Preparation").
     if (!steps.isEmpty() && steps.first().isSection
         && std::count_if(steps.cbegin(), steps.cend(), [](const auto &step) { return step.isSection; }) == 1)
@@ -121,6 +153,59 @@ QString plausibleYield(const QString &yield)
     return ok && std::isfinite(value) ? yield : QString();
 }
 
+// "Serves 4", "4 Portionen", "pour 6 personnes", "Porcje: 4", "for four
+// people": a count of servings said in words around the number. The app
+// writes "Servings" itself, so only the number (or range) stays. A yield that
+// counts something else ("12 cookies", "1 loaf") stays as written.
+QString servingCount(const QString &yield)
+{
+    static const QSet<QString> servingWords = [] {
+        const QStringList words = QString::fromUtf8(
+            "serves serve serving servings portion portions people persons person pers ppl pax guests for makes "
+            "yield yields about approx approximately ca c "
+            "für portionen personen ergibt etwa "
+            "pour personnes personne parts part environ "
+            "porzioni porzione persone persona per dosi "
+            "voor porties portie persoon "
+            "para porciones porción raciones ración personas porções porção pessoas pessoa rende rinde "
+            "dla porcji porcje porcja osób osoby osoba "
+            "portioner personer til för till ger "
+            "на порций порции порция персон персоны человек человека порц").split(u' ');
+        return QSet<QString>(words.cbegin(), words.cend());
+    }();
+    static const QSet<QString> rangeWords = {QStringLiteral("to"), QStringLiteral("bis"), QStringLiteral("à"),
+        QStringLiteral("tot"), QStringLiteral("do"), QStringLiteral("до"), QStringLiteral("till"), QStringLiteral("or"),
+        QStringLiteral("oder"), QStringLiteral("ou"), QStringLiteral("o"), QStringLiteral("of"), QStringLiteral("или")};
+    static const QRegularExpression token(QStringLiteral("(\\d+(?:[.,]\\d+)?)|(\\p{L}+)|(\\S)"));
+    const QString text = SpokenNumbers::withDigits(yield);
+    QStringList numbers;
+    bool servingWord = false;
+    bool range = false;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.hasCaptured(1)) {
+            numbers.append(match.captured(1));
+        } else if (match.hasCaptured(2)) {
+            const QString word = match.captured(2);
+            if (rangeWords.contains(word) && numbers.size() == 1)
+                range = true;
+            else if (servingWords.contains(word))
+                servingWord = true;
+            else
+                return yield;
+        } else {
+            const QString mark = match.captured(3);
+            if (mark == QLatin1String("-") || mark == QChar(0x2013) || mark == QChar(0x2014) || mark == QLatin1String("/"))
+                range = range || numbers.size() == 1;
+            else if (!QStringLiteral(":.,()[]~\u2248").contains(mark))
+                return yield;
+        }
+    }
+    if (!servingWord || numbers.isEmpty() || numbers.size() > 2 || (numbers.size() == 2 && !range))
+        return yield;
+    return numbers.join(u'-');
+}
+
 } // namespace
 
 namespace DraftNormalizer {
@@ -141,7 +226,7 @@ RecipeDraft normalized(RecipeDraft draft, const QUrl &pageUrl)
 {
     draft.name = TextNormalizer::clean(draft.name);
     draft.summary = TextNormalizer::clean(draft.summary);
-    draft.yield = plausibleYield(TextNormalizer::clean(draft.yield));
+    draft.yield = servingCount(plausibleYield(TextNormalizer::clean(draft.yield)));
     draft.preparationTime = positive(draft.preparationTime);
     draft.cookingTime = positive(draft.cookingTime);
     draft.totalTime = positive(draft.totalTime);

@@ -1,6 +1,10 @@
 #include "Data/Importer/DurationParser.h"
 
+#include "Data/Importer/SpokenNumbers.h"
+
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -51,30 +55,49 @@ constexpr double maxSeconds = 31.0 * 24 * 3600;
     return rounded(total);
 }
 
-[[nodiscard]] std::optional<int> spokenForm(const QString &text)
+[[nodiscard]] std::optional<int> spokenForm(const QString &raw)
 {
-    // "1 hr 15 mins", "1 1/2 hours", "45 Minuten", "2h30": hours and minutes
-    // in the languages of the pages we meet; a bare number is minutes.
+    // "1 hr 15 mins", "1 1/2 hours", "45 Minuten", "2h30", "eine Stunde",
+    // "een half uur", "1 heure et demie", "полтора часа": hours, minutes and
+    // seconds in the languages of the pages we meet. A number without a unit
+    // counts in the unit after the one before it ("1 h 30"), in minutes when it
+    // comes first; a half after a unit is half of that unit.
     static const QRegularExpression part(QStringLiteral(
-        "(\\d+(?:[.,]\\d+)?)\\s*(h(?:ou)?rs?|h|std|stunden?|heures?|ore|ora|uur|timer?|tim|"
-        "min(?:ute)?s?|minuten?|minutos?|minuti|mn|m|sec(?:ond)?s?|s)?(?![a-z])"),
+        "(\\d+(?:[.,]\\d+)?)[\\s-]*(d(?:ays?)?|tage?n?|jours?|giorn[oi]|dag(?:en|ar)?|d[ií]as?|dni|dzie[nń]|дн(?:я|ей|и)?|"
+        "h(?:ou)?rs?|h|std|stunden?|heures?|ore|ora|uur|timer?|timmar|timme|tim|horas?|godz(?:in(?:a|y)?)?|час(?:а|ов)?|ч|"
+        "min(?:ute)?s?|minuten?|minutos?|minuti|minuter|minut(?:y|a)?|mn|m|минут(?:ы|а)?|мин|"
+        "sec(?:ond)?s?|sekunden?|secondes?|s|секунд(?:ы|а)?|сек)?\\.?(?![\\p{L}])"),
         QRegularExpression::CaseInsensitiveOption);
+    const QString text = SpokenNumbers::withDigits(raw);
+    // Number words alone ("a while", "for one") are no time; they count only with a unit.
+    const bool writtenDigits = std::any_of(raw.cbegin(), raw.cend(), [](QChar c) { return c.isDigit(); });
     double total = 0;
+    double lastUnit = 0;
     bool found = false;
     auto it = part.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         const double value = QString(match.captured(1)).replace(u',', u'.').toDouble();
         const QString unit = match.captured(2).toLower();
-        if (unit.isEmpty())
-            total += value * 60;
-        else if (unit.startsWith(u'h') || unit.startsWith(QLatin1String("st")) || unit.startsWith(QLatin1String("or"))
-                 || unit == QLatin1String("uur") || unit.startsWith(QLatin1String("tim")))
-            total += value * 3600;
-        else if (unit.startsWith(u's'))
-            total += value;
-        else
-            total += value * 60;
+        double size = 60;
+        if (unit.isEmpty()) {
+            if (!writtenDigits && lastUnit == 0)
+                continue;
+            if (lastUnit > 0)
+                size = value < 1 ? lastUnit : (lastUnit >= 86400 ? 3600 : lastUnit >= 3600 ? 60 : 1);
+        } else if (unit.startsWith(u'd') || unit.startsWith(QLatin1String("ta")) || unit.startsWith(u'j')
+                   || (unit.startsWith(u'g') && !unit.startsWith(QLatin1String("godz"))) || unit.startsWith(QLatin1String("дн"))) {
+            size = 86400;
+        } else if (unit.startsWith(u'h') || unit.startsWith(QLatin1String("st")) || unit.startsWith(QLatin1String("or"))
+                   || unit == QLatin1String("uur") || unit.startsWith(QLatin1String("tim"))
+                   || unit.startsWith(QLatin1String("godz")) || unit.startsWith(u'ч')) {
+            size = 3600;
+        } else if (unit.startsWith(u's') || unit.startsWith(QLatin1String("се"))) {
+            size = 1;
+        }
+        total += value * size;
+        if (!unit.isEmpty())
+            lastUnit = size;
         found = true;
     }
     if (!found)

@@ -157,6 +157,12 @@ qint64 attributeComparisons(const QByteArray &html, qsizetype &at)
     return count * (count - 1) / 2;
 }
 
+bool startsWithNoCase(QByteArrayView text, const char *word)
+{
+    const qsizetype length = qsizetype(std::strlen(word));
+    return text.size() >= length && text.first(length).compare(word, Qt::CaseInsensitive) == 0;
+}
+
 // The library's cost for attributes grows with the square of their number in
 // one tag (a page of 2 MB with one tag of 200,000 attributes takes minutes).
 // Counted before the parse, because no callback comes before that work is
@@ -174,12 +180,15 @@ qint64 attributeWork(const QByteArray &html)
         }
         if (!std::isalpha(uchar(html[i + 1])))
             continue;
-        const QByteArray name = html.mid(i + 1, 6).toLower();
+        const QByteArrayView name = QByteArrayView(html).sliced(i + 1);
+        const char *rawEnd = startsWithNoCase(name, "script") ? "script" : startsWithNoCase(name, "style") ? "style" : nullptr;
         work += attributeComparisons(html, i);
-        if (name == "script" || name.startsWith("style")) {
-            const qsizetype close = html.indexOf(name == "script" ? "</script" : "</style", i);
-            const qsizetype upper = html.indexOf(name == "script" ? "</SCRIPT" : "</STYLE", i);
-            const qsizetype end = close < 0 ? upper : (upper < 0 ? close : qMin(close, upper));
+        if (rawEnd) {
+            // One pass to the end tag in any case; searching for each spelling
+            // from every script would read the rest of the page each time.
+            qsizetype end = html.indexOf("</", i);
+            while (end >= 0 && !startsWithNoCase(QByteArrayView(html).sliced(end + 2), rawEnd))
+                end = html.indexOf("</", end + 2);
             i = end < 0 ? size : end;
         }
     }
@@ -345,7 +354,7 @@ HtmlDocument HtmlDocument::parse(const QByteArray &page, const QByteArray &encod
     // Real pages have a node (element, attribute or text) for every 20 bytes or
     // more; the tree costs the library about 200 bytes a node, so the allowance
     // keeps it within about 16 times the page (and a few MB for a small one).
-    budget.maxNodes = 20'000 + html.size() / 12;
+    budget.maxNodes = nodeAllowance(html.size());
     budget.maxErrorWork = 200'000'000;
     budget.deadlineMs = deadlineMs;
     budget.clock.start();
@@ -364,6 +373,11 @@ HtmlDocument HtmlDocument::parse(const QByteArray &page, const QByteArray &encod
     if (impl->doc)
         impl->xpath.reset(xmlXPathNewContext(impl->doc.get()));
     return HtmlDocument(std::move(impl));
+}
+
+qint64 HtmlDocument::nodeAllowance(qsizetype bytes)
+{
+    return 20'000 + bytes / 12;
 }
 
 QString HtmlDocument::tooComplexReason() const

@@ -59,6 +59,8 @@ public:
     // nesting) or that runs past `deadlineMs` gives an empty document whose
     // `tooComplexReason()` says why.
     static HtmlDocument parse(const QByteArray &html, const QByteArray &encoding = {}, int deadlineMs = 20'000);
+    // The nodes (elements, attributes, texts) the parse allows a page of `bytes`.
+    static qint64 nodeAllowance(qsizetype bytes);
 
     HtmlDocument(HtmlDocument &&) noexcept;
     HtmlDocument &operator=(HtmlDocument &&) noexcept;

@@ -1,6 +1,7 @@
 #include "Data/Importer/Parser.h"
 
 #include "Data/Importer/DraftNormalizer.h"
+#include "Data/Importer/FastPageScan.h"
 #include "Data/Importer/HtmlDocument.h"
 #include "Data/Importer/JsonLdCollector.h"
 #include "Data/Importer/MicrodataCollector.h"
@@ -59,12 +60,63 @@ void applyCardGroups(RecipeDraft &draft, QList<RecipeDraft::IngredientGroup> car
     draft.ingredientGroups = cardGroups;
 }
 
+QByteArrayList markersOf(const SiteRules &rules)
+{
+    QStringList xpaths;
+    for (const SiteRules::Rule &card : rules.recipeCards()) {
+        xpaths << card.name << card.summary << card.ingredients << card.group << card.groupTitle << card.groupItems
+               << card.steps << card.stepSections << card.yield << card.preparationTime << card.cookingTime
+               << card.totalTime << card.image;
+    }
+    return FastPageScan::quotedNames(xpaths);
+}
+
+const QByteArrayList &cardMarkers(const SiteRules &rules, QByteArrayList &storage)
+{
+    static const QByteArrayList bundled = markersOf(SiteRules::bundled());
+    if (&rules == &SiteRules::bundled())
+        return bundled;
+    storage = markersOf(rules);
+    return storage;
+}
+
 } // namespace
 
 Parser::Result Parser::parse(const QByteArray &html, const QUrl &pageUrl, const QByteArray &encoding) const
 {
+    if (std::optional<RecipeDraft> recipe = parseFast(html, pageUrl, encoding))
+        return std::move(*recipe);
+    return parseFull(html, pageUrl, encoding);
+}
+
+Parser::Result Parser::parseFull(const QByteArray &html, const QUrl &pageUrl, const QByteArray &encoding) const
+{
     const HtmlDocument document = HtmlDocument::parse(html, encoding);
     return parse(document, pageUrl);
+}
+
+std::optional<RecipeDraft> Parser::parseFast(const QByteArray &html, const QUrl &pageUrl,
+    const QByteArray &encoding) const
+{
+    // A site's rules read anywhere in its pages.
+    if (m_rules.ruleFor(pageUrl.host()))
+        return std::nullopt;
+    QByteArrayList storage;
+    const std::optional<QByteArray> reduced = FastPageScan(cardMarkers(m_rules, storage)).reducedPage(html, encoding);
+    if (!reduced)
+        return std::nullopt;
+    const HtmlDocument document = HtmlDocument::parse(*reduced, encoding);
+    if (!document.tooComplexReason().isEmpty() || document.root().isNull())
+        return std::nullopt;
+    // Only a complete recipe in the JSON-LD leaves nothing for the readers of
+    // the page's text, which the small page does not hold.
+    const std::optional<RecipeDraft> data = JsonLdCollector::collect(document);
+    if (!data || data->name.trimmed().isEmpty() || !data->hasIngredients() || data->steps.isEmpty())
+        return std::nullopt;
+    Result result = parse(document, pageUrl);
+    if (auto *recipe = std::get_if<RecipeDraft>(&result))
+        return std::move(*recipe);
+    return std::nullopt;
 }
 
 Parser::Result Parser::parse(const HtmlDocument &document, const QUrl &pageUrl) const

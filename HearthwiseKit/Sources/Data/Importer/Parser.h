@@ -12,7 +12,8 @@
 class HtmlDocument;
 
 // Reads the recipe of one web page, in stages that each can be tested alone:
-//  1. parse the page once (HtmlDocument);
+//  1. parse the page once (HtmlDocument), or only the parts a complete
+//     JSON-LD recipe needs (FastPageScan);
 //  2. collect the recipe from the structured data, in order of trust: JSON-LD,
 //     the "__NEXT_DATA__" page state, microdata; a later source only fills
 //     what an earlier one left out; then a known site's XPath rules, which
@@ -41,7 +42,14 @@ public:
     explicit Parser(const SiteRules &rules = SiteRules::bundled()) : m_rules(rules) {}
 
     // `encoding` is the server's character set, or empty to let the page say.
+    // A page whose JSON-LD holds a complete recipe is read without its whole
+    // tree (FastPageScan); the recipe is the one the full parse gives.
     Result parse(const QByteArray &html, const QUrl &pageUrl, const QByteArray &encoding = {}) const;
+    // The same, always through the page's whole tree.
+    Result parseFull(const QByteArray &html, const QUrl &pageUrl, const QByteArray &encoding = {}) const;
+    // The same, only when the page can be read without its whole tree.
+    [[nodiscard]] std::optional<RecipeDraft> parseFast(const QByteArray &html, const QUrl &pageUrl,
+        const QByteArray &encoding = {}) const;
     Result parse(const HtmlDocument &document, const QUrl &pageUrl) const;
 
     // Stage 2 and 3 alone: the raw draft, or nothing when no source has a recipe.

@@ -200,17 +200,27 @@ QStringList splitEnumerated(const QString &text)
 
 QStringList splitLines(const QString &text)
 {
-    static const QRegularExpression breaks(
-        QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]|<\\s*br\\s*/?\\s*>|</\\s*(?:p|li|div)\\s*>"),
+    static const QRegularExpression breaks(QStringLiteral(
+        "\\r\\n|[\\r\\n\\x{2028}\\x{2029}]|<\\s*br\\s*/?\\s*>|"
+        "<\\s*/?\\s*(?:p|li|div|ol|ul|h[1-6]|tr|section|article|blockquote)\\b[^<>]*>"),
         QRegularExpression::CaseInsensitiveOption);
-    QStringList lines;
-    const QStringList parts = text.split(breaks);
-    for (const QString &part : parts) {
-        const QString line = clean(part);
-        if (!line.isEmpty())
-            lines.append(line);
+    QString source = text;
+    // Markup that a page escaped once or twice inside its data ("&lt;p&gt;")
+    // is still markup: decode it before splitting, so its blocks part steps.
+    for (int round = 0; round < maxDecodeRounds && source.contains(QLatin1String("lt;")); ++round) {
+        const QString next = decodeEntities(source);
+        if (next == source)
+            break;
+        source = next;
     }
-    return lines;
+    QStringList steps;
+    const QStringList parts = source.split(breaks);
+    for (const QString &part : parts) {
+        const QString step = clean(part);
+        if (!step.isEmpty())
+            steps.append(step);
+    }
+    return steps;
 }
 
 } // namespace TextNormalizer

@@ -12,8 +12,11 @@ namespace TextNormalizer {
 QString clean(const QString &text);
 // Decodes "&amp;", "&#190;", "&#xBE;" and the like once.
 QString decodeEntities(const QString &text);
-// Splits a text that holds several lines (an ingredient list given as one
-// string) on line breaks and <br>/<p>/<li> markup; empty lines are dropped.
+// Splits a text that holds several lines (an ingredient list or the steps
+// given as one string) at line breaks and at block markup (<br>, <p>, <li>,
+// <div>, headings; also when the page wrote the markup as character
+// references). Each line is cleaned, empty ones dropped; a block boundary
+// always parts two sentences, it never glues them.
 QStringList splitLines(const QString &text);
 // Splits a step that holds a numbered list run together ("1. Heat the oven.
 // 2. Mix ...") into its entries, without the numbers. A text whose numbers do
