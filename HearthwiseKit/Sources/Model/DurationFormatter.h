@@ -13,7 +13,11 @@
 class DurationFormatter
 {
 public:
-    explicit DurationFormatter(const QLocale &locale);
+    // Which units a text may use. With hours and minutes only, days count as hours
+    // and the seconds below a minute are dropped ("26 hr", "1 min" for 90 seconds).
+    enum class Units { daysToSeconds, hoursAndMinutes };
+
+    explicit DurationFormatter(const QLocale &locale, Units units = Units::daysToSeconds);
     ~DurationFormatter();
     DurationFormatter(const DurationFormatter &) = delete;
     DurationFormatter &operator=(const DurationFormatter &) = delete;

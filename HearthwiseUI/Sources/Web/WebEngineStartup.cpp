@@ -1,5 +1,7 @@
 #include "Web/WebEngineStartup.h"
 
+#include "Web/InMemoryPageHandler.h"
+
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QByteArray>
 #include <QtGlobal>
@@ -17,6 +19,7 @@ void prepare()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         disabledByUs = true;
     }
+    InMemoryPageHandler::registerScheme();
     QtWebEngineQuick::initialize();
 }
 

@@ -5,8 +5,9 @@
 namespace WebEngineStartup {
 
 // Turns the engine's sandbox off when, and only when, the program runs as root
-// (the engine refuses to start as root with its sandbox on); then initialises
-// the engine's Quick integration.
+// (the engine refuses to start as root with its sandbox on); registers the app's
+// in-memory page scheme (InMemoryPageHandler); then initialises the engine's Quick
+// integration.
 void prepare();
 
 // Whether prepare() had to turn the sandbox off.
