@@ -1,7 +1,9 @@
 // Peak memory of reading one large page, as a multiple of the page's own size. Each
 // shape runs in a child process of its own, so one page's memory does not hide the
 // next; the child's resident size before the parse (the page included) is the
-// baseline it is measured against.
+// baseline it is measured against, and its peak is started afresh there. A page
+// whose recipe is in its structured data is read without its whole tree; one
+// without (the last but one shape) needs the tree, at libxml2's cost per node.
 //
 // usage: bench_importer_memory [MEGABYTES]   (default 16, below the loader's 20 MB cap)
 
@@ -12,7 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,7 +54,13 @@ const Shape shapes[] = {
          return "<html><head>" + recipeScript("x") + "</head><body>"
              + filled("<li class=\"ingredient\"><span>1 cup</span> flour</li>\n", bytes) + "</body></html>";
      }},
-    {"dense markup, no JSON-LD", [](qsizetype bytes) {
+    {"dense markup, no structured data", [](qsizetype bytes) {
+         return "<html><head></head><body><h1>Soup</h1><h2>Ingredients</h2><ul><li>1 onion</li></ul>"
+                "<h2>Instructions</h2><ol><li>Cook it.</li></ol>"
+             + filled("<li class=\"ingredient\"><span>1 cup</span> flour, sifted twice with a good pinch of fine salt and a spoon of sugar</li>\n", bytes)
+             + "</body></html>";
+     }},
+    {"dense markup, microdata recipe", [](qsizetype bytes) {
          return "<html><head></head><body><div itemscope itemtype=\"https://schema.org/Recipe\">"
                 "<h1 itemprop=\"name\">Soup</h1><span itemprop=\"recipeIngredient\">1 onion</span>"
                 "<p itemprop=\"recipeInstructions\">Cook it.</p></div>"
@@ -65,26 +73,40 @@ const Shape shapes[] = {
      }},
 };
 
-long residentKilobytes()
+// A line of /proc/self/status in kilobytes ("VmRSS", "VmHWM").
+long statusKilobytes(const char *key)
 {
-    long pages = 0, resident = 0;
-    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
+    long value = 0;
+    if (FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        const size_t length = std::strlen(key);
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::strncmp(line, key, length) == 0 && line[length] == ':')
+                value = std::atol(line + length + 1);
+        }
+        std::fclose(status);
     }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    return value;
+}
+
+// Starts the peak afresh from the current size, so the copies made while the
+// page was built do not count as the import's.
+void resetPeak()
+{
+    if (FILE *refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
 }
 
 // In the child: parses the page and writes the peak above the baseline, in kilobytes.
 int measure(const Shape &shape, qsizetype bytes, int out)
 {
     const QByteArray page = shape.make(bytes);
-    const long baseline = residentKilobytes();
+    resetPeak();
+    const long baseline = statusKilobytes("VmRSS");
     const Parser::Result result = Parser().parse(page, QUrl(QStringLiteral("https://example.org/page")));
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    const long figures[2] = {usage.ru_maxrss - baseline, long(page.size() / 1024)};
+    const long figures[2] = {statusKilobytes("VmHWM") - baseline, long(page.size() / 1024)};
     const bool recipe = std::holds_alternative<RecipeDraft>(result);
     (void)!write(out, figures, sizeof figures);
     return recipe ? 0 : 1;
@@ -113,10 +135,10 @@ int main(int argc, char *argv[])
         int status = 0;
         waitpid(child, &status, 0);
         if (!read) {
-            std::printf("  %-30s failed\n", shape.name);
+            std::printf("  %-34s failed\n", shape.name);
             continue;
         }
-        std::printf("  %-30s page %6.1f MB  peak +%7.1f MB  ratio %5.2f%s\n", shape.name, figures[1] / 1024.0,
+        std::printf("  %-34s page %6.1f MB  peak +%7.1f MB  ratio %5.2f%s\n", shape.name, figures[1] / 1024.0,
                     figures[0] / 1024.0, double(figures[0]) / double(figures[1]),
                     WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "  (no recipe)");
     }

@@ -119,8 +119,19 @@ private slots:
         QTest::newRow("JSON-LD without steps") << page(R"(<script type="application/ld+json">{"@type": "Recipe",)"
                                                        R"( "name": "Soup", "recipeIngredient": ["1 onion"]}</script>)",
                                                   "<h2>Method</h2><ol><li>Boil.</li></ol>") << false;
-        QTest::newRow("microdata recipe") << page(recipeScript, R"(<div itemscope itemtype="https://schema.org/Recipe">)"
-                                                                R"(<span itemprop="recipeYield">4</span></div>)") << false;
+        QTest::newRow("microdata beside the JSON-LD") << page(recipeScript, R"(<div itemscope itemtype="https://schema.org/Recipe">)"
+                                                                R"(<span itemprop="recipeYield">4</span></div>)") << true;
+        const QByteArray microdata = R"(<article itemscope itemtype="http://schema.org/Recipe"><h1 itemprop="name">Soup</h1>)"
+                                     R"(<ul><li itemprop="recipeIngredient">1 onion</li></ul><meta itemprop="totalTime" content="PT20M">)"
+                                     R"(<ol><li itemprop="recipeInstructions">Boil.</li></ol></article>)";
+        QTest::newRow("complete microdata in dense markup")
+            << page(R"(<meta property="og:image" content="/a.jpg">)", "<ul><li><b>a</b> b</li><li>c</li></ul>" + microdata + "<p>d</p>") << true;
+        QTest::newRow("microdata that refers elsewhere")
+            << page({}, QByteArray(microdata).replace("itemscope ", R"(itemscope itemref="more" )") + R"(<p id="more" itemprop="recipeYield">4</p>)")
+            << false;
+        QTest::newRow("microdata without steps, steps under a heading")
+            << page({}, QByteArray(microdata).replace(R"(<ol><li itemprop="recipeInstructions">Boil.</li></ol>)", "")
+                        + "<h2>Instructions</h2><ol><li>Boil.</li></ol>") << false;
         QTest::newRow("microformat recipe") << page(recipeScript, R"(<div class="hrecipe"><span class="yield">4</span></div>)") << false;
         QTest::newRow("another character set") << page(R"(<meta charset="windows-1252">)" + QByteArray(recipeScript), "\xe9") << false;
         QTest::newRow("bytes that are not UTF-8") << page(recipeScript, "<p>caf\xe9</p>") << false;

@@ -212,14 +212,16 @@ bool isVoid(const QByteArray &name)
     return false;
 }
 
-// Markup that only the whole tree reads right: recipes in microdata or
-// microformats, and microdata that refers to other places of the page.
+// Markup that only the whole tree reads right: recipes in microformats, and
+// microdata that refers to other places of the page.
 bool needsWholeTree(const Tag &tag)
 {
     const QByteArray classes = tag.value("class");
-    return tag.value("itemtype").toLower().contains("recipe") || tag.has("itemref") || classes.contains("hrecipe")
-        || classes.contains("h-recipe");
+    return tag.has("itemref") || classes.contains("hrecipe") || classes.contains("h-recipe");
 }
+
+// A microdata recipe: its properties are all inside it (none refers out).
+bool isRecipeScope(const Tag &tag) { return tag.value("itemtype").toLower().contains("recipe"); }
 
 // Past the end tag that balances `tag`, skipping comments and raw text on the
 // way; -1 when there is none or the markup inside needs the whole tree.
@@ -365,9 +367,9 @@ std::optional<QByteArray> FastPageScan::reducedPage(const QByteArray &html, cons
             i = tag->end;
             continue;
         }
-        if (holdsMarker(classes, m_cardMarkers) || holdsMarker(tag->value("id"), m_cardMarkers)) {
-            // The outer elements hold the page itself, and a card element
-            // without content has nothing a reader could pick.
+        if (isRecipeScope(*tag) || holdsMarker(classes, m_cardMarkers) || holdsMarker(tag->value("id"), m_cardMarkers)) {
+            // The outer elements hold the page itself, and an element without
+            // content has nothing a reader could pick.
             if (tag->name == "html" || tag->name == "head" || tag->name == "body" || tag->selfClosing)
                 return std::nullopt;
             if (isVoid(tag->name)) {
@@ -375,7 +377,8 @@ std::optional<QByteArray> FastPageScan::reducedPage(const QByteArray &html, cons
                 i = tag->end;
                 continue;
             }
-            // A recipe card: kept whole, to the end tag that balances its start.
+            // A recipe card or microdata recipe: kept whole, to the end tag
+            // that balances its start.
             const qsizetype end = balancedEnd(html, *tag, work);
             if (end < 0)
                 return std::nullopt;

@@ -60,6 +60,11 @@ void applyCardGroups(RecipeDraft &draft, QList<RecipeDraft::IngredientGroup> car
     draft.ingredientGroups = cardGroups;
 }
 
+bool isComplete(const std::optional<RecipeDraft> &draft)
+{
+    return draft && !draft->name.trimmed().isEmpty() && draft->hasIngredients() && !draft->steps.isEmpty();
+}
+
 QByteArrayList markersOf(const SiteRules &rules)
 {
     QStringList xpaths;
@@ -102,16 +107,17 @@ std::optional<RecipeDraft> Parser::parseFast(const QByteArray &html, const QUrl 
     if (m_rules.ruleFor(pageUrl.host()))
         return std::nullopt;
     QByteArrayList storage;
-    const std::optional<QByteArray> reduced = FastPageScan(cardMarkers(m_rules, storage)).reducedPage(html, encoding);
+    std::optional<QByteArray> reduced = FastPageScan(cardMarkers(m_rules, storage)).reducedPage(html, encoding);
     if (!reduced)
         return std::nullopt;
     const HtmlDocument document = HtmlDocument::parse(*reduced, encoding);
+    // The tree holds its own copy; a page of one huge script need not keep two.
+    reduced.reset();
     if (!document.tooComplexReason().isEmpty() || document.root().isNull())
         return std::nullopt;
-    // Only a complete recipe in the JSON-LD leaves nothing for the readers of
-    // the page's text, which the small page does not hold.
-    const std::optional<RecipeDraft> data = JsonLdCollector::collect(document);
-    if (!data || data->name.trimmed().isEmpty() || !data->hasIngredients() || data->steps.isEmpty())
+    // Only a complete recipe in the JSON-LD or the microdata leaves nothing
+    // for the readers of the page's text, which the small page does not hold.
+    if (!isComplete(JsonLdCollector::collect(document)) && !isComplete(MicrodataCollector::collect(document)))
         return std::nullopt;
     Result result = parse(document, pageUrl);
     if (auto *recipe = std::get_if<RecipeDraft>(&result))
