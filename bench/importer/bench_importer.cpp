@@ -4,7 +4,9 @@
 // the importer's options, timed in the same run): the median of the per-page
 // ratios (target at most 1.0x) and the whole corpus (target at most 1.3x).
 //
-// usage: bench_importer [CORPUS_DIR] [--misses-detail] [--per-page] [--case ID]
+// usage: bench_importer [CORPUS_DIR] [--misses-detail] [--per-page] [--no-site-rules] [--case ID]
+// --no-site-rules leaves the hosts' own rules out (recipe cards and generic
+// readers stay), to see how the importer does on sites it was never tuned for.
 // Without CORPUS_DIR it looks for ../shared/corpus/recipe-pages beside the repo.
 
 #include "CorpusCase.h"
@@ -155,6 +157,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     const bool detail = args.removeAll(QStringLiteral("--misses-detail")) > 0;
     const bool perPage = args.removeAll(QStringLiteral("--per-page")) > 0;
+    const bool noSiteRules = args.removeAll(QStringLiteral("--no-site-rules")) > 0;
     QString onlyCase;
     if (const qsizetype at = args.indexOf(QStringLiteral("--case")); at >= 0 && at + 1 < args.size()) {
         onlyCase = args[at + 1];
@@ -167,7 +170,8 @@ int main(int argc, char **argv)
         return 2;
     }
     QTextStream out(stdout);
-    const Parser parser;
+    const SiteRules cardsOnly = SiteRules::bundled().withoutHosts();
+    const Parser parser(noSiteRules ? cardsOnly : SiteRules::bundled());
     Field found{"recipe found (pages with schema.org data)", 0.97};
     Field fields[] = {{"title", 0.95}, {"ingredients", 0.85}, {"instructions", 0.85},
         {"total time", 0.90}, {"yields", 0.85}, {"image", 0.90}};
@@ -243,7 +247,8 @@ int main(int argc, char **argv)
                        .arg(parseTime / 1000, 6, 'f', 2).arg(importTime / 1000, 6, 'f', 2).arg(importTime / parseTime, 4, 'f', 2);
     }
 
-    out << "Importer accuracy over " << fields[0].total << " pages of " << corpus << "\n\n";
+    out << "Importer accuracy over " << fields[0].total << " pages of " << corpus
+        << (noSiteRules ? " (host rules off)" : "") << "\n\n";
     out << QStringLiteral("%1  %2  %3  %4\n").arg(QStringLiteral("field"), -44).arg(QStringLiteral("right"), 9)
                .arg(QStringLiteral("share"), 7).arg(QStringLiteral("target"), 7);
     auto row = [&](const Field &field) {

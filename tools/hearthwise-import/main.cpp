@@ -5,6 +5,9 @@
 //       offline: the saved page FILE as if loaded from URL; nothing is fetched
 //   hearthwise-import --url URL
 //       online: the page is loaded (pictures are named, not fetched)
+//   --no-site-rules
+//       the hosts' own rules are left out (recipe cards and the generic
+//       readers stay): how the importer does on a site it was never tuned for
 //
 // Each line holds the recipe's coded form under "recipe", the chosen picture's
 // URL under "imageURL" and the steps' picture URLs under "stepImageURLs" (null
@@ -24,9 +27,10 @@
 namespace {
 
 const char usage[] =
-    "usage: hearthwise-import (--html FILE --url URL)... | --url URL\n"
+    "usage: hearthwise-import [--no-site-rules] (--html FILE --url URL)... | --url URL\n"
     "  --html FILE --url URL  read the saved page FILE as if loaded from URL; nothing is fetched\n"
     "  --url URL              load the page (pictures are named, not fetched)\n"
+    "  --no-site-rules        leave the hosts' own rules out (recipe cards and generic readers stay)\n"
     "  --help                 show this text\n"
     "Prints one JSON line per page: the recipe, or the error and its reason.\n";
 
@@ -106,19 +110,22 @@ RecipeGateway::PageResult importPage(const RecipeGateway &gateway, ApiClientImpl
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
+    QStringList arguments = app.arguments().mid(1);
     // Asked for, the usage is the answer: on standard output, and a success.
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
         std::fputs(usage, stdout);
         return 0;
     }
+    const bool noSiteRules = arguments.removeAll(QLatin1String("--no-site-rules")) > 0;
     const std::optional<QList<Page>> pages = pagesFrom(arguments);
     if (!pages) {
         std::fputs(usage, stderr);
         return 2;
     }
     ApiClientImpl client;
-    const RecipeGateway gateway(std::shared_ptr<ApiClientImpl>(&client, [](ApiClientImpl *) {}));
+    const SiteRules cardsOnly = SiteRules::bundled().withoutHosts();
+    const RecipeGateway gateway(std::shared_ptr<ApiClientImpl>(&client, [](ApiClientImpl *) {}),
+        noSiteRules ? cardsOnly : SiteRules::bundled());
     int failures = 0;
     for (const Page &page : *pages) {
         const RecipeGateway::PageResult result = importPage(gateway, client, page);

@@ -38,10 +38,38 @@ void collectProperties(const Node &scope, Properties &properties, int depth)
     }
 }
 
+// An id as an XPath string literal; an id holding both kinds of quote
+// names no element we look up.
+QString xpathLiteral(const QString &text)
+{
+    if (!text.contains(u'\''))
+        return u'\'' + text + u'\'';
+    if (!text.contains(u'"'))
+        return u'"' + text + u'"';
+    return {};
+}
+
+// The scope's own properties, and those of the elements its `itemref` names
+// (markup that keeps part of an item elsewhere on the page).
 Properties propertiesOf(const Node &scope)
 {
     Properties properties;
     collectProperties(scope, properties, 0);
+    const QStringList references = scope.attribute("itemref").split(u' ', Qt::SkipEmptyParts);
+    for (const QString &id : references.mid(0, 16)) {
+        const QString literal = xpathLiteral(id);
+        if (literal.isEmpty())
+            continue;
+        for (const Node &element : scope.select(QStringLiteral("(//*[@id=%1])[1]").arg(literal))) {
+            if (element == scope)
+                continue;
+            const QStringList names = element.attribute("itemprop").split(u' ', Qt::SkipEmptyParts);
+            for (const QString &name : names)
+                properties.append({name, element});
+            if (!element.hasAttribute("itemscope"))
+                collectProperties(element, properties, 1);
+        }
+    }
     return properties;
 }
 
@@ -53,7 +81,18 @@ QString valueOf(const Node &element)
     const QString name = element.name();
     if (name == QLatin1String("a") || name == QLatin1String("link") || name == QLatin1String("area"))
         return element.attribute("href");
-    if (name == QLatin1String("img") || name == QLatin1String("source") || name == QLatin1String("video")
+    if (name == QLatin1String("img")) {
+        // Lazy-loading pages put a placeholder in `src` and the picture aside.
+        const QString src = element.attribute("src");
+        if (src.isEmpty() || src.startsWith(QLatin1String("data:"))) {
+            for (const char *lazy : {"data-src", "data-lazy-src", "data-original"}) {
+                if (element.hasAttribute(lazy))
+                    return element.attribute(lazy);
+            }
+        }
+        return src;
+    }
+    if (name == QLatin1String("source") || name == QLatin1String("video")
         || name == QLatin1String("iframe") || name == QLatin1String("embed"))
         return element.attribute("src");
     if (name == QLatin1String("time") && element.hasAttribute("datetime"))
@@ -83,6 +122,17 @@ QString firstValue(const Properties &properties, QLatin1String name)
     return {};
 }
 
+// The first of several names (schema.org's, then the older vocabulary's).
+QString firstValue(const Properties &properties, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        const QString value = firstValue(properties, QLatin1String(name));
+        if (!value.trimmed().isEmpty())
+            return value;
+    }
+    return {};
+}
+
 // An itemscope value (HowToStep, ImageObject) reads as its own `text`/`url`.
 QString scopedValue(const Node &element, QLatin1String inner)
 {
@@ -92,27 +142,81 @@ QString scopedValue(const Node &element, QLatin1String inner)
     return value.isEmpty() ? element.text() : value;
 }
 
+void appendLines(const QString &text, RecipeDraft &draft)
+{
+    for (const QString &line : TextNormalizer::splitLines(text))
+        draft.steps.append({line, false, {}});
+}
+
+void appendStepScope(const Node &scope, RecipeDraft &draft, int depth);
+
+// The steps of a HowToSection or ItemList: a heading, then its elements.
+void appendStepList(const Node &scope, RecipeDraft &draft, int depth)
+{
+    const Properties list = propertiesOf(scope);
+    if (isOfType(scope, QLatin1String("HowToSection")))
+        draft.steps.append({firstValue(list, QLatin1String("name")), true, {}});
+    QList<Node> items = elementsOf(list, QLatin1String("itemListElement"));
+    items += elementsOf(list, QLatin1String("step"));
+    for (const Node &item : std::as_const(items))
+        appendStepScope(item, draft, depth + 1);
+}
+
+void appendStepScope(const Node &scope, RecipeDraft &draft, int depth)
+{
+    if (depth > 8)
+        return;
+    if (scope.hasAttribute("itemscope")
+        && (isOfType(scope, QLatin1String("HowToSection")) || isOfType(scope, QLatin1String("ItemList")))) {
+        appendStepList(scope, draft, depth);
+        return;
+    }
+    appendLines(scopedValue(scope, QLatin1String("text")), draft);
+}
+
+// A container without a scope of its own: its steps are the HowToStep scopes
+// inside it, else its lines (list items and paragraphs end lines).
+void appendContainer(const Node &container, RecipeDraft &draft)
+{
+    QList<Node> scopes;
+    for (const Node &inner : container.select(QStringLiteral(".//*[@itemscope][@itemtype]"))) {
+        if (isOfType(inner, QLatin1String("HowToStep")) || isOfType(inner, QLatin1String("HowToSection")))
+            scopes.append(inner);
+    }
+    QList<Node> outermost;
+    for (const Node &scope : std::as_const(scopes)) {
+        bool nested = false;
+        for (Node above = scope.parent(); !above.isNull() && !(above == container); above = above.parent())
+            nested = nested || scopes.contains(above);
+        if (!nested)
+            outermost.append(scope);
+    }
+    for (const Node &scope : std::as_const(outermost))
+        appendStepScope(scope, draft, 1);
+    if (outermost.isEmpty())
+        appendLines(valueOf(container), draft);
+}
+
 void appendSteps(const Properties &properties, RecipeDraft &draft)
 {
-    for (const Node &element : elementsOf(properties, QLatin1String("recipeInstructions"))) {
-        if (element.hasAttribute("itemscope") && isOfType(element, QLatin1String("HowToSection"))) {
-            const Properties section = propertiesOf(element);
-            draft.steps.append({firstValue(section, QLatin1String("name")), true, {}});
-            for (const Node &step : elementsOf(section, QLatin1String("itemListElement"))) {
-                for (const QString &line : TextNormalizer::splitLines(scopedValue(step, QLatin1String("text"))))
-                    draft.steps.append({line, false, {}});
-            }
-            continue;
+    // schema.org's name first; the older vocabulary's "instructions"; loose
+    // HowToStep properties of the recipe last.
+    for (const char *name : {"recipeInstructions", "instructions", "step"}) {
+        for (const Node &element : elementsOf(properties, QLatin1String(name))) {
+            if (element.hasAttribute("itemscope"))
+                appendStepScope(element, draft, 0);
+            else
+                appendContainer(element, draft);
         }
-        for (const QString &line : TextNormalizer::splitLines(scopedValue(element, QLatin1String("text"))))
-            draft.steps.append({line, false, {}});
+        if (!draft.steps.isEmpty())
+            return;
     }
 }
 
 void appendIngredients(const Properties &properties, RecipeDraft &draft)
 {
     RecipeDraft::IngredientGroup group;
-    for (const char *name : {"recipeIngredient", "ingredients"}) {
+    for (const char *name : {"recipeIngredient", "ingredients", "ingredient"}) {
         for (const Node &element : elementsOf(properties, QLatin1String(name)))
             group.lines += TextNormalizer::splitLines(valueOf(element));
         if (!group.lines.isEmpty())
@@ -122,24 +226,26 @@ void appendIngredients(const Properties &properties, RecipeDraft &draft)
         draft.ingredientGroups.append(group);
 }
 
-[[nodiscard]] std::optional<int> durationOf(const Properties &properties, const char *name)
+[[nodiscard]] std::optional<int> durationOf(const Properties &properties, std::initializer_list<const char *> names)
 {
-    return DurationParser::seconds(TextNormalizer::clean(firstValue(properties, QLatin1String(name))));
+    return DurationParser::seconds(TextNormalizer::clean(firstValue(properties, names)));
 }
 
 RecipeDraft read(const Node &scope)
 {
     const Properties properties = propertiesOf(scope);
     RecipeDraft draft;
-    draft.name = firstValue(properties, QLatin1String("name"));
-    draft.summary = firstValue(properties, QLatin1String("description"));
-    draft.preparationTime = durationOf(properties, "prepTime");
-    draft.cookingTime = durationOf(properties, "cookTime");
-    draft.totalTime = durationOf(properties, "totalTime");
-    draft.yield = firstValue(properties, QLatin1String("recipeYield"));
+    draft.name = firstValue(properties, {"name"});
+    draft.summary = firstValue(properties, {"description", "summary"});
+    draft.preparationTime = durationOf(properties, {"prepTime"});
+    draft.cookingTime = durationOf(properties, {"cookTime"});
+    draft.totalTime = durationOf(properties, {"totalTime", "duration"});
+    draft.yield = firstValue(properties, {"recipeYield", "yield"});
     appendIngredients(properties, draft);
     appendSteps(properties, draft);
-    for (const Node &element : elementsOf(properties, QLatin1String("image"))) {
+    QList<Node> images = elementsOf(properties, QLatin1String("image"));
+    images += elementsOf(properties, QLatin1String("photo"));
+    for (const Node &element : std::as_const(images)) {
         const QString url = scopedValue(element, QLatin1String("url")).trimmed();
         if (!url.isEmpty())
             draft.images.append({url, element.attribute("width").toInt(), element.attribute("height").toInt()});
@@ -153,15 +259,24 @@ namespace MicrodataCollector {
 
 [[nodiscard]] std::optional<RecipeDraft> collect(const HtmlDocument &document)
 {
+    // Pages list other recipes as items too (a teaser with a name and a
+    // picture); the page's own is the one with the most to it.
     const QList<Node> scopes = document.select(QStringLiteral("//*[@itemscope][@itemtype]"));
+    std::optional<RecipeDraft> best;
+    int bestScore = 0;
     for (const Node &scope : scopes) {
         if (!isOfType(scope, QLatin1String("Recipe")))
             continue;
         RecipeDraft draft = read(scope);
-        if (!draft.isEmpty())
-            return draft;
+        if (draft.isEmpty())
+            continue;
+        const int score = (draft.hasIngredients() ? 2 : 0) + (draft.steps.isEmpty() ? 0 : 2) + (draft.name.isEmpty() ? 0 : 1);
+        if (!best || score > bestScore) {
+            best = std::move(draft);
+            bestScore = score;
+        }
     }
-    return std::nullopt;
+    return best;
 }
 
 } // namespace MicrodataCollector

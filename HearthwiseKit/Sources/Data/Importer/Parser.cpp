@@ -2,13 +2,17 @@
 
 #include "Data/Importer/DraftNormalizer.h"
 #include "Data/Importer/FastPageScan.h"
+#include "Data/Importer/GenericRecipeCollector.h"
+#include "Data/Importer/HRecipeCollector.h"
 #include "Data/Importer/HtmlDocument.h"
 #include "Data/Importer/JsonLdCollector.h"
 #include "Data/Importer/MicrodataCollector.h"
 #include "Data/Importer/NextDataCollector.h"
+#include "Data/Importer/PageClasses.h"
 #include "Data/Importer/PageMetadataCollector.h"
 #include "Data/Importer/SiteRuleCollector.h"
 #include "Data/Importer/TextNormalizer.h"
+
 
 namespace {
 
@@ -16,10 +20,15 @@ void merge(std::optional<RecipeDraft> &found, std::optional<RecipeDraft> source)
 {
     if (!source || source->isEmpty())
         return;
-    if (!found)
+    if (!found) {
         found = std::move(source);
-    else
-        found->fillGapsFrom(*source);
+        return;
+    }
+    // Preparation and cooking from a trusted source make its total; a
+    // weaker source's own total would only disagree with them.
+    if (found->preparationTime && found->cookingTime)
+        source->totalTime.reset();
+    found->fillGapsFrom(*source);
 }
 
 qsizetype lineCount(const QList<RecipeDraft::IngredientGroup> &groups)
@@ -69,7 +78,7 @@ QByteArrayList markersOf(const SiteRules &rules)
 {
     QStringList xpaths;
     for (const SiteRules::Rule &card : rules.recipeCards()) {
-        xpaths << card.name << card.summary << card.ingredients << card.group << card.groupTitle << card.groupItems
+        xpaths << card.card << card.name << card.summary << card.ingredients << card.group << card.groupTitle << card.groupItems
                << card.steps << card.stepSections << card.yield << card.preparationTime << card.cookingTime
                << card.totalTime << card.image;
     }
@@ -141,12 +150,51 @@ Parser::Result Parser::parse(const HtmlDocument &document, const QUrl &pageUrl) 
     return recipe;
 }
 
+namespace {
+
+// Whether a recipe card could still add something the data left out (a
+// card's summary or video alone is not worth searching the page for).
+bool mayGainFromCards(const std::optional<RecipeDraft> &draft)
+{
+    return !draft || draft->name.isEmpty() || !draft->hasIngredients() || draft->steps.isEmpty()
+        || draft->yield.isEmpty() || draft->images.isEmpty()
+        || !(draft->totalTime || (draft->preparationTime && draft->cookingTime));
+}
+
+bool lacksParts(const std::optional<RecipeDraft> &draft)
+{
+    return !draft || draft->name.isEmpty() || !draft->hasIngredients() || draft->steps.isEmpty();
+}
+
+// The reader of last resort: on a page with no recipe data it decides alone
+// (and only a page with both parts is a recipe); otherwise it fills parts the
+// data left empty. Its pictures are none: the page's own come last anyway.
+void mergeGeneric(std::optional<RecipeDraft> &found, const HtmlDocument &document)
+{
+    RecipeDraft generic = GenericRecipeCollector::collect(document);
+    generic.images.clear();
+    if (found)
+        found->fillGapsFrom(generic);
+    else if (GenericRecipeCollector::isRecipe(generic))
+        found = std::move(generic);
+}
+
+} // namespace
+
 std::optional<RecipeDraft> Parser::collect(const HtmlDocument &document, const QUrl &pageUrl) const
 {
+    // Field by field, in order of trust: each source fills only what the
+    // ones before it left empty. A known site's rules replace what they find
+    // (a site has rules because its data is poor).
     std::optional<RecipeDraft> found;
     merge(found, JsonLdCollector::collect(document));
     merge(found, NextDataCollector::collect(document));
     merge(found, MicrodataCollector::collect(document));
+    const PageClasses classes = PageClasses::of(document);
+    if (classes.contains(u"hrecipe") || classes.contains(u"h-recipe"))
+        merge(found, HRecipeCollector::collect(document));
+    if (mayGainFromCards(found))
+        merge(found, SiteRuleCollector::collectCard(document, m_rules.recipeCards(), classes));
     if (const SiteRules::Rule *rule = m_rules.ruleFor(pageUrl.host())) {
         RecipeDraft bySite = SiteRuleCollector::collect(document, *rule);
         if (found)
@@ -154,9 +202,11 @@ std::optional<RecipeDraft> Parser::collect(const HtmlDocument &document, const Q
         else if (!bySite.isEmpty())
             found = std::move(bySite);
     }
+    if (lacksParts(found))
+        mergeGeneric(found, document);
     if (!found)
         return std::nullopt;
-    applyCardGroups(*found, SiteRuleCollector::cardGroups(document, m_rules.recipeCards()));
+    applyCardGroups(*found, SiteRuleCollector::cardGroups(document, m_rules.recipeCards(), classes));
     found->fillGapsFrom(PageMetadataCollector::collect(document));
     return found;
 }

@@ -14,10 +14,14 @@ class HtmlDocument;
 // Reads the recipe of one web page, in stages that each can be tested alone:
 //  1. parse the page once (HtmlDocument), or only the parts a complete
 //     JSON-LD recipe needs (FastPageScan);
-//  2. collect the recipe from the structured data, in order of trust: JSON-LD,
-//     the "__NEXT_DATA__" page state, microdata; a later source only fills
-//     what an earlier one left out; then a known site's XPath rules, which
-//     replace what they find (a site has rules because its data is poor);
+//  2. collect the recipe field by field, in order of trust: JSON-LD, the
+//     "__NEXT_DATA__" page state, microdata (schema.org's and the older
+//     data-vocabulary.org's), the hRecipe microformat, recipe-card markup; a
+//     later source only fills what an earlier one left out; then a known
+//     site's XPath rules, which replace what they find (a site has rules
+//     because its data is poor); then, while the name, the ingredients or the
+//     steps are missing, the generic reader of headings and lists (alone it
+//     must find both parts, or the page is no recipe);
 //  3. add the page's own picture and title, and the ingredient group titles
 //     of recipe-card markup;
 //  4. normalise texts, times and links (DraftNormalizer);

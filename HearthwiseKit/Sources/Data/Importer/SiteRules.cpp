@@ -4,13 +4,24 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace {
 
+// "has-class('x')" in a path stands for the long XPath 1.0 test of one class
+// among several, which the tables would otherwise repeat on every line.
+QString expandedPath(QString path)
+{
+    static const QRegularExpression hasClass(QStringLiteral("has-class\\('([^']*)'\\)"));
+    return path.replace(hasClass, QStringLiteral("contains(concat(' ', normalize-space(@class), ' '), ' \\1 ')"));
+}
+
 SiteRules::Rule ruleFrom(const QJsonObject &object)
 {
-    auto field = [&](const char *key) { return object.value(QLatin1String(key)).toString(); };
+    auto field = [&](const char *key) { return expandedPath(object.value(QLatin1String(key)).toString()); };
     SiteRules::Rule rule;
+    rule.card = field("card");
+    rule.marker = field("marker");
     rule.name = field("name");
     rule.summary = field("summary");
     rule.ingredients = field("ingredients");
@@ -72,4 +83,11 @@ const SiteRules::Rule *SiteRules::ruleFor(const QString &rawHost) const
         host = host.section(u'.', 1);
     }
     return nullptr;
+}
+
+SiteRules SiteRules::withoutHosts() const
+{
+    SiteRules rules;
+    rules.m_recipeCards = m_recipeCards;
+    return rules;
 }

@@ -7,7 +7,8 @@
 
 // The XPath rule tables: per host, where a known site keeps the parts of its
 // recipe when its structured data is missing or poor, and for the common
-// recipe-card plugins, where they mark ingredient groups and their titles.
+// recipe-card plugins, how their markup lays out a recipe (fields and
+// ingredient groups with their titles).
 // They are data (a JSON resource), so a site is added without code. XPath is
 // written in lower case: the HTML parser lower-cases element and attribute
 // names.
@@ -15,6 +16,12 @@ class SiteRules
 {
 public:
     struct Rule {
+        // Recipe cards: the card's root element; every other path of the
+        // rule is then relative to it. Empty for a host (paths are absolute).
+        QString card;
+        // Recipe cards: the start of a class name every card of the plugin
+        // carries; pages without it are not searched for the card at all.
+        QString marker;
         QString name;
         QString summary;
         QString ingredients;
@@ -41,7 +48,10 @@ public:
     // The rule of `host` or of the nearest parent domain ("www.x.com" and
     // "x.com" share one); null when the site is not known.
     const Rule *ruleFor(const QString &host) const;
-    // The recipe-card plugins' group rules, tried in order on every page.
+    // The same tables without any host's rules: the recipe cards and the
+    // generic readers alone, to measure how far they reach by themselves.
+    [[nodiscard]] SiteRules withoutHosts() const;
+    // The recipe-card plugins' rules, tried in order on every page.
     const QList<Rule> &recipeCards() const { return m_recipeCards; }
 
 private:

@@ -1,0 +1,304 @@
+#include "Data/Importer/GenericRecipeCollector.h"
+
+#include "Data/Importer/HtmlDocument.h"
+#include "Data/Importer/TextNormalizer.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Node = HtmlDocument::Node;
+using GenericRecipeCollector::HeadingKind;
+
+// How far after a heading its part may reach, and how much it may hold: far
+// more than any recipe, little enough that a huge page stays cheap.
+constexpr int maxElementsAfterHeading = 600;
+constexpr qsizetype maxLines = 80;
+constexpr qsizetype maxHeadingLength = 50;
+// Ranks: <h1>..<h6> are 1..6; any other element that reads as a heading
+// (a bold paragraph, a tab's label) ranks below them all.
+constexpr int labelRank = 7;
+
+// Elements that may carry a heading's text. Long texts are no headings.
+const QString &headingCandidates()
+{
+    static const QString xpath = QStringLiteral(
+        "(//h1|//h2|//h3|//h4|//h5|//h6|//p|//strong|//b|//dt|//th|//summary|//legend|//label|//button"
+        "|//span[not(*)]|//div[not(*)])[string-length(normalize-space()) <= %1][normalize-space()]")
+                                     .arg(maxHeadingLength * 2);
+    return xpath;
+}
+
+int headingRank(const QString &name)
+{
+    if (name.size() == 2 && name[0] == u'h' && name[1] >= u'1' && name[1] <= u'6')
+        return name[1].digitValue();
+    return 0;
+}
+
+// "2. Ingredients:" reads as "ingredients".
+QString headingText(const QString &raw)
+{
+    QString text = TextNormalizer::clean(raw).toLower();
+    qsizetype start = 0;
+    while (start < text.size() && !text[start].isLetter())
+        ++start;
+    text.remove(0, start);
+    while (!text.isEmpty() && !text.back().isLetterOrNumber() && text.back() != u')')
+        text.chop(1);
+    return text;
+}
+
+const QRegularExpression &ingredientHeading()
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(?:the |our |die |les |i |gli |de |los |las |os |as )?"
+        "(?:ingredients?|zutaten|zutat|ingrédients?|ingredienti|ingrediënten|ingredienten|ingredientes?|"
+        "składniki|ingredienser|ingredienset|ингредиенты|ингредиенти|інгредієнти|sastojci|suroviny|přísady|"
+        "ingrediencie|hozzávalók|ainekset|ainesosat|υλικά|malzemeler|benodigdheden|what you(?:'|’)?ll need|"
+        "you(?:'|’)?ll need|you will need|what you need|materials needed|材料|食材|用料|재료)"
+        "(?![\\p{L}])(.*)$"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return pattern;
+}
+
+const QRegularExpression &stepHeading()
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(?:the |our |die |les |la |il |de |el |o |a )?"
+        "(?:instructions?|method|methods|directions?|preparations?|steps|step by step|how to make(?: it)?|"
+        "zubereitung|anleitung|so geht(?:'|’)?s|préparation|étapes|preparazione|procedimento|bereiding|"
+        "bereidingswijze|werkwijze|modo de preparo|modo de preparação|preparo|preparación|elaboración|"
+        "instrucciones|pasos|przygotowanie|sposób przygotowania|wykonanie|приготовление|"
+        "способ приготовления|инструкции|gör så här|tillagning|instruktioner|fremgangsmåde|"
+        "fremgangsmåte|slik gjør du|postup|postup prípravy|priprema|elkészítés|valmistus|valmistusohje|"
+        "οδηγίες|εκτέλεση|hazırlanışı|yapılışı|作り方|做法|步骤|手順|조리법)"
+        "(?![\\p{L}])(.*)$"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return pattern;
+}
+
+// "Preparation time", "Zubereitungszeit: 20 Min.": a time's label, not a part.
+bool namesATime(const QString &rest)
+{
+    static const QRegularExpression time(QStringLiteral(
+        "^\\W*(?:time|zeit|temps|tempo|tijd|tiempo|czas|время|tid|idő|aika)|\\d+\\s*(?:min|h\\b|hrs?|hours?|std|uur)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return time.match(rest).hasMatch();
+}
+
+bool isInside(Node node, const Node &container)
+{
+    for (int depth = 0; depth < 128 && !node.isNull(); ++depth) {
+        if (node == container)
+            return true;
+        node = node.parent();
+    }
+    return false;
+}
+
+bool isListElement(const QString &name) { return name == QLatin1String("ul") || name == QLatin1String("ol"); }
+
+// Where a page's own furniture starts: no recipe part runs into it.
+bool endsContent(const QString &name)
+{
+    return name == QLatin1String("footer") || name == QLatin1String("aside") || name == QLatin1String("nav")
+        || name == QLatin1String("form");
+}
+
+bool mayBeLabel(const QString &name)
+{
+    static const QStringList names = {QStringLiteral("p"), QStringLiteral("strong"), QStringLiteral("b"),
+        QStringLiteral("dt"), QStringLiteral("th"), QStringLiteral("summary"), QStringLiteral("legend"),
+        QStringLiteral("label"), QStringLiteral("button"), QStringLiteral("span"), QStringLiteral("div")};
+    return names.contains(name);
+}
+
+// A list's items or a table's rows, a line each.
+QStringList linesOf(const Node &container)
+{
+    const bool isTable = container.name() == QLatin1String("table");
+    QStringList lines;
+    for (const Node &entry : container.select(isTable ? QStringLiteral(".//tr") : QStringLiteral("li"))) {
+        const QString line = TextNormalizer::clean(entry.text());
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines;
+}
+
+// The part under one heading: groups of lines, each maybe titled by a
+// sub-heading. Empty when the next heading follows at once (a tab bar).
+struct Part {
+    struct Group {
+        QString title;
+        QStringList lines;
+    };
+    QList<Group> groups;
+    qsizetype lineCount = 0;
+
+    void add(QString &title, const QStringList &lines)
+    {
+        if (lines.isEmpty())
+            return;
+        if (!groups.isEmpty() && title.isEmpty())
+            groups.last().lines += lines;
+        else
+            groups.append({title, lines});
+        lineCount += lines.size();
+        title.clear();
+    }
+};
+
+// A short text standing alone ("For the sauce:", "<p><b>Filling</b></p>")
+// titles what follows it.
+bool isSubHeading(const Node &element, const QString &text)
+{
+    if (text.size() > maxHeadingLength)
+        return false;
+    if (text.endsWith(u':'))
+        return true;
+    const QList<Node> children = element.childElements();
+    return children.size() == 1
+        && (children.first().name() == QLatin1String("strong") || children.first().name() == QLatin1String("b"))
+        && TextNormalizer::clean(children.first().text()) == text;
+}
+
+Part partAfter(const Node &heading, HeadingKind kind)
+{
+    const int rank = headingRank(heading.name()) > 0 ? headingRank(heading.name()) : labelRank;
+    Part part;
+    Node consumed;
+    QString title;
+    QStringList paragraphs;
+    bool fromLists = false;
+    const QList<Node> following =
+        heading.select(QStringLiteral("following::*[position() <= %1]").arg(maxElementsAfterHeading));
+    for (const Node &element : following) {
+        if (part.lineCount + paragraphs.size() >= maxLines)
+            break;
+        if (!consumed.isNull() && isInside(element, consumed))
+            continue;
+        const QString name = element.name();
+        if (endsContent(name))
+            break;
+        const int elementRank = headingRank(name);
+        if (elementRank > 0 || mayBeLabel(name)) {
+            const QString text = TextNormalizer::clean(element.text());
+            if (text.size() <= maxHeadingLength) {
+                const HeadingKind other = GenericRecipeCollector::kindOf(text);
+                if (other != HeadingKind::none && (other != kind || part.lineCount + paragraphs.size() > 0))
+                    break;
+                if (other == kind)
+                    continue;
+            }
+            if (elementRank > 0) {
+                if (elementRank <= rank)
+                    break;
+                title = text;
+                consumed = element;
+                continue;
+            }
+        }
+        if (isListElement(name) || name == QLatin1String("table")) {
+            if (paragraphs.size() >= 2)
+                break;
+            paragraphs.clear();
+            fromLists = true;
+            part.add(title, linesOf(element));
+            consumed = element;
+            continue;
+        }
+        if (name != QLatin1String("p"))
+            continue;
+        consumed = element;
+        const QString text = TextNormalizer::clean(element.text());
+        if (text.isEmpty())
+            continue;
+        if (fromLists) {
+            if (!isSubHeading(element, text))
+                break;
+            title = text;
+            title.remove(QRegularExpression(QStringLiteral("[:：]\\s*$")));
+            continue;
+        }
+        paragraphs += TextNormalizer::splitLines(element.textWithLineBreaksOnly());
+    }
+    if (!paragraphs.isEmpty())
+        part.add(title, paragraphs);
+    return part;
+}
+
+void fill(RecipeDraft &draft, const Part &part, HeadingKind kind)
+{
+    for (const Part::Group &group : part.groups) {
+        if (kind == HeadingKind::ingredients) {
+            draft.ingredientGroups.append({group.title, group.lines});
+            continue;
+        }
+        if (!group.title.isEmpty())
+            draft.steps.append({group.title, true, {}});
+        for (const QString &line : group.lines)
+            draft.steps.append({line, false, {}});
+    }
+}
+
+} // namespace
+
+namespace GenericRecipeCollector {
+
+HeadingKind kindOf(const QString &raw)
+{
+    const QString text = headingText(raw);
+    if (text.isEmpty() || text.size() > maxHeadingLength || text.count(u' ') > 6)
+        return HeadingKind::none;
+    if (ingredientHeading().match(text).hasMatch())
+        return HeadingKind::ingredients;
+    const QRegularExpressionMatch steps = stepHeading().match(text);
+    if (steps.hasMatch() && !namesATime(steps.captured(1)))
+        return HeadingKind::steps;
+    return HeadingKind::none;
+}
+
+RecipeDraft collect(const HtmlDocument &document)
+{
+    RecipeDraft draft;
+    const QList<Node> headings = document.select(headingCandidates());
+    bool haveIngredients = false;
+    bool haveSteps = false;
+    for (const Node &heading : headings) {
+        if (haveIngredients && haveSteps)
+            break;
+        const HeadingKind kind = kindOf(heading.text());
+        if (kind == HeadingKind::none || (kind == HeadingKind::ingredients ? haveIngredients : haveSteps))
+            continue;
+        const Part part = partAfter(heading, kind);
+        if (part.lineCount == 0)
+            continue;
+        fill(draft, part, kind);
+        (kind == HeadingKind::ingredients ? haveIngredients : haveSteps) = true;
+    }
+    {
+        for (const Node &title : document.select(QStringLiteral("//h1"))) {
+            draft.name = TextNormalizer::clean(title.text());
+            if (!draft.name.isEmpty())
+                break;
+        }
+    }
+    return draft;
+}
+
+bool isRecipe(const RecipeDraft &draft)
+{
+    qsizetype lines = 0;
+    qsizetype length = 0;
+    for (const auto &group : draft.ingredientGroups) {
+        lines += group.lines.size();
+        for (const QString &line : group.lines)
+            length += line.size();
+    }
+    // An ingredient is a short line; a list of long ones is prose.
+    return lines >= 2 && !draft.steps.isEmpty() && length / lines <= 120;
+}
+
+} // namespace GenericRecipeCollector

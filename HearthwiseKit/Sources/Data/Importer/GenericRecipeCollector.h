@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Data/Importer/RecipeDraft.h"
+
+#include <QString>
+
+class HtmlDocument;
+
+// Reads a recipe the way a person reads a page that marks none up: the title
+// is the page's first <h1>; the ingredients and the steps are the list (or
+// the paragraphs) under a heading that names them, in the languages of the
+// app and the main European ones ("Ingredients", "Zutaten", "Składniki";
+// "Method", "Zubereitung", "Приготовление", ...). A sub-heading inside the
+// ingredients' part titles a group; one inside the steps' part is a section.
+//
+// What it finds may still be no recipe: a page counts as one only when it
+// has both parts (see `isRecipe`). As a filler of fields that structured data
+// left empty, either part on its own is welcome.
+namespace GenericRecipeCollector {
+
+enum class HeadingKind { none, ingredients, steps };
+
+RecipeDraft collect(const HtmlDocument &document);
+// Whether a draft read by `collect` alone is a recipe, not an article that
+// happens to have lists.
+[[nodiscard]] bool isRecipe(const RecipeDraft &draft);
+// What a heading's text names ("Ingredients for 4" names the ingredients;
+// "Preparation time: 10 min" names nothing).
+[[nodiscard]] HeadingKind kindOf(const QString &headingText);
+
+} // namespace GenericRecipeCollector
