@@ -1,6 +1,9 @@
 #include "CookingIntervalFinder.h"
 
+#include "CookingIntervalWords.h"
+
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -10,61 +13,11 @@
 
 namespace {
 
-constexpr double second = 1;
+using Word = CookingIntervalWords::Word;
+
 constexpr double minute = 60;
 constexpr double hour = 3600;
-constexpr double day = 86400;
-
-struct Word
-{
-    const char *text; // UTF-8, lower case
-    double value;
-};
-
-// The unit words of every language, lower case; plural and case forms are listed out.
-constexpr Word units[] = {
-    {"s", second}, {"sec", second}, {"secs", second}, {"second", second}, {"seconds", second},
-    {"sek", second}, {"sekunde", second}, {"sekunden", second}, {"seconde", second},
-    {"secondes", second}, {"secondo", second}, {"secondi", second}, {"сек", second},
-    {"секунда", second}, {"секунды", second}, {"секунд", second}, {"секунду", second},
-
-    {"min", minute}, {"mins", minute}, {"minute", minute}, {"minutes", minute},
-    {"minuten", minute}, {"mn", minute}, {"minuto", minute}, {"minuti", minute},
-    {"мин", minute}, {"минута", minute}, {"минуты", minute}, {"минут", minute},
-    {"минуту", minute},
-
-    {"h", hour}, {"hr", hour}, {"hrs", hour}, {"hour", hour}, {"hours", hour}, {"std", hour},
-    {"stunde", hour}, {"stunden", hour}, {"heure", hour}, {"heures", hour}, {"ora", hour},
-    {"ore", hour}, {"ч", hour}, {"час", hour}, {"часа", hour}, {"часов", hour},
-
-    {"day", day}, {"days", day}, {"tag", day}, {"tage", day}, {"tagen", day}, {"jour", day},
-    {"jours", day}, {"giorno", day}, {"giorni", day}, {"день", day}, {"дня", day},
-    {"дней", day}, {"сутки", day}, {"суток", day},
-};
-
-constexpr Word numberWords[] = {
-    {"a", 1}, {"an", 1}, {"one", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5},
-    {"six", 6}, {"seven", 7}, {"eight", 8}, {"nine", 9}, {"ten", 10}, {"eleven", 11},
-    {"twelve", 12},
-
-    {"ein", 1}, {"eine", 1}, {"einen", 1}, {"einem", 1}, {"einer", 1}, {"eins", 1},
-    {"zwei", 2}, {"drei", 3}, {"vier", 4}, {"fünf", 5}, {"sechs", 6}, {"sieben", 7},
-    {"acht", 8}, {"neun", 9}, {"zehn", 10}, {"elf", 11}, {"zwölf", 12},
-
-    {"un", 1}, {"une", 1}, {"deux", 2}, {"trois", 3}, {"quatre", 4}, {"cinq", 5},
-    {"sept", 7}, {"huit", 8}, {"neuf", 9}, {"dix", 10}, {"onze", 11}, {"douze", 12},
-
-    {"uno", 1}, {"una", 1}, {"due", 2}, {"tre", 3}, {"quattro", 4}, {"cinque", 5},
-    {"sei", 6}, {"sette", 7}, {"otto", 8}, {"nove", 9}, {"dieci", 10}, {"undici", 11},
-    {"dodici", 12},
-
-    {"один", 1}, {"одна", 1}, {"одну", 1}, {"одной", 1}, {"одного", 1}, {"два", 2},
-    {"две", 2}, {"двух", 2}, {"три", 3}, {"трёх", 3}, {"трех", 3}, {"четыре", 4},
-    {"четырёх", 4}, {"четырех", 4}, {"пять", 5}, {"пяти", 5}, {"шесть", 6}, {"шести", 6},
-    {"семь", 7}, {"семи", 7}, {"восемь", 8}, {"восьми", 8}, {"девять", 9}, {"девяти", 9},
-    {"десять", 10}, {"десяти", 10}, {"одиннадцать", 11}, {"одиннадцати", 11},
-    {"двенадцать", 12}, {"двенадцати", 12},
-};
+constexpr double second = 1;
 
 struct Fraction
 {
@@ -78,25 +31,97 @@ constexpr Fraction fractions[] = {
     {u'⅚', 5.0 / 6}, {u'⅛', 1.0 / 8}, {u'⅜', 3.0 / 8}, {u'⅝', 5.0 / 8}, {u'⅞', 7.0 / 8},
 };
 
-template<typename Table>
-QHash<QString, double> lookup(const Table &table)
+// Lower case with every run of horizontal white space as one space: the form the
+// word tables are written in.
+QString normalized(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    bool inSpace = false;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            if (!inSpace)
+                result += u' ';
+            inSpace = true;
+        } else {
+            result += c.toLower();
+            inSpace = false;
+        }
+    }
+    return result;
+}
+
+QHash<QString, double> lookup(const QList<Word> &words)
 {
     QHash<QString, double> values;
-    for (const Word &word : table)
-        values.insert(QString::fromUtf8(word.text), word.value);
+    for (const Word &word : words)
+        values.insert(word.text, word.value);
     return values;
 }
 
-// An alternation of the table's words, longest first, so "minutes" wins over "min".
-template<typename Table>
-QString alternation(const Table &table)
+QString atom(QChar c)
 {
-    QStringList words;
-    for (const Word &word : table)
-        words << QRegularExpression::escape(QString::fromUtf8(word.text));
-    std::sort(words.begin(), words.end(),
-              [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    return words.join(u'|');
+    if (c == u' ')
+        return QStringLiteral("\\h+");
+    return QRegularExpression::escape(QString(c));
+}
+
+// The words as one pattern factored by their common beginnings ("min(?:ute(?:s)?|s)?"),
+// so that the engine tries a letter once rather than once per word. The optional
+// endings are greedy, so the longest word that lets the whole pattern match wins.
+QString factored(QStringList words)
+{
+    bool canEnd = false;
+    QMap<QChar, QStringList> byFirst;
+    for (const QString &word : words) {
+        if (word.isEmpty())
+            canEnd = true;
+        else
+            byFirst[word.at(0)] << word.mid(1);
+    }
+    QStringList alternatives;
+    for (auto it = byFirst.cbegin(); it != byFirst.cend(); ++it)
+        alternatives << atom(it.key()) + factored(it.value());
+    if (alternatives.isEmpty())
+        return {};
+    const QString body =
+        alternatives.size() == 1 ? alternatives.first() : QStringLiteral("(?:") + alternatives.join(u'|') + u')';
+    return canEnd ? QStringLiteral("(?:") + body + QStringLiteral(")?") : body;
+}
+
+QString pattern(const QList<Word> &words)
+{
+    QStringList texts;
+    for (const Word &word : words)
+        texts << word.text;
+    texts.removeDuplicates();
+    return QStringLiteral("(?:") + factored(texts) + u')';
+}
+
+QString pattern(const QStringList &words)
+{
+    QList<Word> list;
+    for (const QString &word : words)
+        list.append({word, 0});
+    return pattern(list);
+}
+
+// Every count written as words: the compounds by their parts, then the single words.
+QString numberWordPattern()
+{
+    QStringList alternatives;
+    for (const CookingIntervalWords::Compound &compound : CookingIntervalWords::compounds())
+        alternatives << pattern(compound.heads) + pattern(compound.joints) + pattern(compound.tails);
+    alternatives << pattern(CookingIntervalWords::numbers());
+    return QStringLiteral("(?:") + alternatives.join(u'|') + u')';
+}
+
+QList<Word> numberWords()
+{
+    QList<Word> words = CookingIntervalWords::numbers();
+    for (const CookingIntervalWords::Compound &compound : CookingIntervalWords::compounds())
+        words << compound.words();
+    return words;
 }
 
 QString fractionClass()
@@ -109,40 +134,78 @@ QString fractionClass()
 
 struct Grammar
 {
-    QHash<QString, double> unitSeconds = lookup(units);
-    QHash<QString, double> wordValues = lookup(numberWords);
-    QRegularExpression firstPart;
-    QRegularExpression nextPart;
+    QHash<QString, double> unitSeconds = lookup(CookingIntervalWords::units());
+    QHash<QString, double> wordValues = lookup(numberWords());
+    QHash<QString, double> fusedValues = lookup(CookingIntervalWords::fusedNumbers());
+    QList<Word> countTails = CookingIntervalWords::countTails();
+    QHash<QString, double> unitTailValues = lookup(CookingIntervalWords::unitTails());
+    // One pattern reads a part ("25-30 minutes"); the small ones lead from a part to
+    // what may follow it. A single large pattern keeps the one-time compile short.
+    QRegularExpression part;
+    QRegularExpression joiner;
+    QRegularExpression rangeTo;
+    QRegularExpression orCount;
     QRegularExpression bareMinutes;
+    QRegularExpression minuteAdjective;
 
     Grammar()
     {
         const QString fraction = fractionClass();
-        // "1½", "1 ½", "1 1/2", "½", "1/2".
+        // "1½", "1 ½", "1 1/2", "1-1/2", "½", "1/2".
         const QString fractionPart = QStringLiteral("(?:%1|[0-9]{1,2}/[1-9][0-9]?)").arg(fraction);
-        const QString digits = QStringLiteral("[0-9]{1,4}(?:[.,][0-9]{1,3})?(?:\\h?%1)?|%1").arg(fractionPart);
-        const QString number = QStringLiteral("(?:%1|(?:%2)(?=[\\h'’-]))").arg(digits, alternation(numberWords));
+        const QString digits = QStringLiteral("[0-9]{1,4}(?:[.,][0-9]{1,3})?(?:[\\h-]?%1)?|%1").arg(fractionPart);
+        const QString words = numberWordPattern();
+        const QString fused = pattern(CookingIntervalWords::fusedNumbers());
+        const QString countTail =
+            QStringLiteral("(?:\\h+") + pattern(CookingIntervalWords::countTails()) + QStringLiteral(")?");
+        const QString number = QStringLiteral("(?:(?:%1|%2(?=[\\h'’-]))%3|%4)").arg(digits, words, countTail, fused);
         const QString rangeSeparator = QStringLiteral(
             "\\h*[-–—]\\h*|\\h+(?:to|or|and|bis|oder|und|à|ou|et|a|o|e|до|или)\\h+");
-        // After a digit or a fraction the unit may follow at once; after a word it needs a gap.
-        const QString unitGap = QStringLiteral("(?:(?<=[0-9]|%1)(?:\\h*|-)|(?<=\\p{L})(?:\\h+|-|['’]))").arg(fraction);
-        const QString part = QStringLiteral("(?<low>%1)(?:(?:%2)(?<high>%1))?%3(?<unit>%4)(?!\\p{L})")
-                                 .arg(number, rangeSeparator, unitGap, alternation(units));
-        const QString joiner = QStringLiteral("\\.?\\h*,?\\h*(?:(?:and|und|et|e|и)\\h+)?");
+        // After a digit or a fraction the unit may follow at once; after a word it needs
+        // a gap, except after the counts that fuse with their unit (полчаса, mezzora).
+        const QString unitGap = QStringLiteral("(?:(?<=[0-9]|%1)(?:\\h*|-)|(?<=\\p{L})(?:\\h+|-|['’])|(?<=пол|mezz))")
+                                    .arg(fraction);
+        // A half after the unit belongs to it unless a thing follows that the half is of
+        // ("an hour and a half", not "1 hour and a half cup").
+        const QString unitTail = QStringLiteral("(?:(?<tail>\\h+%1)(?![\\p{L}\\p{N}]|[-\\h]+%2(?!\\p{L})))?")
+                                     .arg(pattern(CookingIntervalWords::unitTails()),
+                                          pattern(CookingIntervalWords::measures()));
+        const QString units = pattern(CookingIntervalWords::units());
+        // The upper count calls the lower one's pattern rather than repeating it, which
+        // halves what PCRE2 compiles.
+        const QString part = QStringLiteral("(?<low>%1)(?:(?:%2)(?<high>(?&low)))?%3(?<unit>%4)(?!\\p{L})%5")
+                                 .arg(number, rangeSeparator, unitGap, units, unitTail);
         const auto options = QRegularExpression::CaseInsensitiveOption
             | QRegularExpression::UseUnicodePropertiesOption;
         // Not inside a word or a number: "1/2" is not "2", "B12" is not "12".
-        firstPart = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}/])") + part, options);
-        nextPart = QRegularExpression(joiner + part, options);
+        this->part = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}/])") + part, options);
+        joiner = QRegularExpression(QStringLiteral("\\.?\\h*,?\\h*(?:(?:and|und|et|e|и)\\h+)?"), options);
+        // To the upper end of a range in another unit: "30 minutes to 1 hour".
+        rangeTo = QRegularExpression(QStringLiteral("\\h*[-–—]\\h*|\\h+(?:to|bis|à|a|до)\\h+"), options);
+        // The upper end of a range as a bare count: "a minute or two", "un jour ou deux".
+        orCount = QRegularExpression(
+            QStringLiteral("\\h+(?:or|oder|ou|o|или)\\h+(?<count>[0-9]{1,4}|\\p{L}+)"
+                           "(?![\\p{L}\\p{N}]|[.,][0-9]|\\h*[/%°])"),
+            options);
         bareMinutes = QRegularExpression(
-            QStringLiteral("\\.?\\h*(?<minutes>[0-9]{1,2})(?![0-9\\p{L}°%]|[.,][0-9])"), options);
+            QStringLiteral("\\.?\\h*(?<minutes>[0-9]{1,2})m?(?![0-9\\p{L}°%]|[.,][0-9])"), options);
+        minuteAdjective = QRegularExpression(
+            QStringLiteral("\\h+%1(?!\\p{L})").arg(pattern(CookingIntervalWords::minuteAdjectiveNouns())), options);
     }
 
-    std::optional<double> numberValue(QString text) const
+    std::optional<double> numberValue(QStringView original) const
     {
-        text = text.toLower();
+        QString text = normalized(original);
         if (const auto word = wordValues.constFind(text); word != wordValues.constEnd())
             return *word;
+        if (const auto word = fusedValues.constFind(text); word != fusedValues.constEnd())
+            return *word;
+        for (const Word &tail : countTails) {
+            if (text.endsWith(u' ' + tail.text)) {
+                const std::optional<double> whole = numberValue(QStringView(text).chopped(tail.text.size() + 1));
+                return whole ? std::optional(*whole + tail.value) : std::nullopt;
+            }
+        }
         double value = 0;
         for (const Fraction &fraction : fractions) {
             if (text.endsWith(QChar(fraction.character))) {
@@ -158,7 +221,8 @@ struct Grammar
             value = text.mid(numeratorStart, slash - numeratorStart).toDouble() / text.mid(slash + 1).toDouble();
             text.truncate(numeratorStart);
         }
-        text = text.trimmed();
+        while (text.endsWith(u' ') || text.endsWith(u'-'))
+            text.chop(1);
         if (!text.isEmpty()) {
             bool ok = false;
             value += text.replace(u',', u'.').toDouble(&ok);
@@ -168,9 +232,9 @@ struct Grammar
         return value;
     }
 
-    bool isWordForOne(const QString &text) const
+    bool isWordForOne(QStringView text) const
     {
-        return wordValues.value(text.toLower()) == 1;
+        return wordValues.value(normalized(text)) == 1;
     }
 };
 
@@ -195,13 +259,15 @@ constexpr int windowMargin = 128; // longer than any span's part
 
 // Qt hands the whole subject to PCRE2 on every call, which validates all of it each
 // time; on a long text with many spans that made the search quadratic. So each call
-// sees a window of the text, starting one character (or surrogate pair) before `from`
-// for the look-behind.
+// sees a window of the text. A search anywhere starts it one character (or surrogate
+// pair) before `from`, for the look-behind that keeps a part from starting inside a
+// word; a search anchored where a part ended starts it at `from`, so that the next part
+// may follow a letter ("1hr30min").
 [[nodiscard]] std::optional<Hit> search(const QRegularExpression &regex, const QString &text, int from, bool anchored)
 {
     for (;;) {
-        int base = std::max(0, from - 1);
-        if (base > 0 && text.at(base).isLowSurrogate())
+        int base = anchored ? from : std::max(0, from - 1);
+        if (!anchored && base > 0 && text.at(base).isLowSurrogate())
             --base;
         const int length = std::min(window, int(text.size()) - base);
         const bool reachesEnd = base + length == text.size();
@@ -228,27 +294,35 @@ struct Part
 {
     double seconds = 0; // the part's length at its lower count
     double unit = 0;    // seconds per unit, to keep compounds in falling order
+    double count = 0;   // the lower count, which a bare upper count must not be below
     int end = 0;
 };
 
-[[nodiscard]] std::optional<Part> readPart(const Hit &hit)
+[[nodiscard]] std::optional<Part> readPart(const QString &text, const Hit &hit)
 {
     const Grammar &g = grammar();
     const QRegularExpressionMatch &match = hit.match;
     const QString unitText = match.captured(u"unit").toLower();
     const double unit = g.unitSeconds.value(unitText);
-    const QString lowText = match.captured(u"low");
+    const QStringView lowText = match.capturedView(u"low");
     if (unit == second && g.isWordForOne(lowText))
+        return std::nullopt;
+    if (unitText == u"minute" && normalized(lowText) == QLatin1StringView("a")
+        && search(g.minuteAdjective, text, hit.end(), true))
         return std::nullopt;
     std::optional<double> count = g.numberValue(lowText);
     if (match.hasCaptured(u"high")) {
-        const std::optional<double> high = g.numberValue(match.captured(u"high"));
-        if (count && high)
-            count = std::min(*count, *high);
+        const std::optional<double> high = g.numberValue(match.capturedView(u"high"));
+        // A range runs upwards; "1-1/2" and "one and a half" are no ranges from 1 down to 1/2.
+        if (!count || !high || *high < *count)
+            return std::nullopt;
     }
     if (!count)
         return std::nullopt;
-    return Part{*count * unit, unit, hit.end()};
+    double share = 0;
+    if (match.hasCaptured(u"tail"))
+        share = g.unitTailValues.value(normalized(match.capturedView(u"tail")).mid(1));
+    return Part{(*count + share) * unit, unit, *count, hit.end()};
 }
 
 // Extends a span that ended in `part` by the compound parts that follow it.
@@ -257,14 +331,16 @@ Part extend(const QString &text, Part span)
     const Grammar &g = grammar();
     double lastUnit = span.unit;
     for (;;) {
-        const std::optional<Hit> hit = search(g.nextPart, text, span.end, true);
+        const std::optional<Hit> joint = search(g.joiner, text, span.end, true);
+        const std::optional<Hit> hit = search(g.part, text, joint ? joint->end() : span.end, true);
         if (!hit)
             break;
-        const std::optional<Part> next = readPart(*hit);
+        const std::optional<Part> next = readPart(text, *hit);
         if (!next || next->unit >= lastUnit)
             break;
         span.seconds += next->seconds;
         span.end = next->end;
+        span.count = next->count;
         lastUnit = next->unit;
     }
     if (lastUnit == hour) {
@@ -274,6 +350,31 @@ Part extend(const QString &text, Part span)
             span.seconds += minutes * minute;
             span.end = hit->end();
         }
+    }
+    return span;
+}
+
+// Closes a range whose upper end is a span of its own ("30 minutes to 1 hour") or a
+// bare count ("a minute or two"); the timer runs for the lower end.
+Part closeRange(const QString &text, Part span)
+{
+    const Grammar &g = grammar();
+    if (const std::optional<Hit> to = search(g.rangeTo, text, span.end, true)) {
+        const std::optional<Hit> hit = search(g.part, text, to->end(), true);
+        if (const std::optional<Part> first = hit ? readPart(text, *hit) : std::nullopt) {
+            const Part upper = extend(text, *first);
+            if (upper.seconds >= span.seconds) {
+                span.end = upper.end;
+                return span;
+            }
+        }
+    }
+    if (const std::optional<Hit> hit = search(g.orCount, text, span.end, true)) {
+        const std::optional<double> count = g.numberValue(hit->match.capturedView(u"count"));
+        // A count with a unit of its own starts the next span ("one minute or 2 days").
+        const int countStart = hit->base + int(hit->match.capturedStart(u"count"));
+        if (count && *count > span.count && !search(g.part, text, countStart, true))
+            span.end = hit->end();
     }
     return span;
 }
@@ -301,18 +402,18 @@ QList<CookingInterval> CookingIntervalFinder::find(const QString &original)
     QList<CookingInterval> intervals;
     int from = 0;
     while (from < text.size()) {
-        const std::optional<Hit> hit = search(grammar().firstPart, text, from, false);
+        const std::optional<Hit> hit = search(grammar().part, text, from, false);
         if (!hit)
             break;
         const int start = hit->start();
-        const std::optional<Part> first = readPart(*hit);
+        const std::optional<Part> first = readPart(text, *hit);
         if (!first) {
             // Every span starts on a character of the Basic Multilingual Plane (a digit,
             // a fraction or a letter), so one code unit on is never inside a pair.
             from = start + 1;
             continue;
         }
-        const Part span = extend(text, *first);
+        const Part span = closeRange(text, extend(text, *first));
         const double seconds = std::round(span.seconds);
         if (seconds > 0) {
             const int length = span.end - start;
