@@ -102,6 +102,12 @@ private slots:
         QTest::newRow("French label") << QByteArray("[\"Étape 2 : Mélanger.\"]") << QStringList{"Mélanger."};
         QTest::newRow("Russian label") << QByteArray("[\"Шаг 1. Нарезать лук.\", \"ШАГ 2 Жарить.\"]")
                                        << QStringList{"Нарезать лук.", "Жарить."};
+        QTest::newRow("glued paragraphs of one text") << QByteArray("[\"Heat the oven to 200 degrees.Oil the pan.\"]")
+                                                      << QStringList{"Heat the oven to 200 degrees.", "Oil the pan."};
+        QTest::newRow("heading written into the first step") << QByteArray("\"Bereiden: Verhit de olie.\\nRoer.\"")
+                                                             << QStringList{"Verhit de olie.", "Roer."};
+        QTest::newRow("a heading word inside a step stays") << QByteArray("[\"Heat.\", \"Method: stir slowly.\"]")
+                                                            << QStringList{"Heat.", "Method: stir slowly."};
         QTest::newRow("a step about steps stays") << QByteArray("[\"Step back and let it rest.\"]")
                                                   << QStringList{"Step back and let it rest."};
     }

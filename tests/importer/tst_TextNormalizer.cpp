@@ -58,6 +58,26 @@ private slots:
         QCOMPARE(TextNormalizer::splitLines(text), expected);
     }
 
+    void splitSteps_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("glued paragraphs") << "Verwarm de oven op 200 graden.Verhit de olie.Klaar!Serveer."
+                                          << QStringList{"Verwarm de oven op 200 graden.", "Verhit de olie.", "Klaar!", "Serveer."};
+        QTest::newRow("and its lines") << "Heat.\nMix it well.Bake." << QStringList{"Heat.", "Mix it well.", "Bake."};
+        QTest::newRow("abbreviations are no seam") << "Bake (e.g.The big tray) in St.Louis style."
+                                                   << QStringList{"Bake (e.g.The big tray) in St.Louis style."};
+        QTest::newRow("numbers are no seam") << "Bake at 180.Then 2.5 cups." << QStringList{"Bake at 180.Then 2.5 cups."};
+        QTest::newRow("capitals alone are no seam") << "Add the oil.USA style." << QStringList{"Add the oil.USA style."};
+    }
+
+    void splitSteps()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        QCOMPARE(TextNormalizer::splitSteps(text), expected);
+    }
+
     void splitEnumerated_data()
     {
         QTest::addColumn<QString>("text");

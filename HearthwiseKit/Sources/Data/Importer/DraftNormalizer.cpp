@@ -81,6 +81,19 @@ void dropCountingNumbers(QList<RecipeDraft::Step> &steps)
     }
 }
 
+// "Bereiden: Verhit de olie", "Method: Heat the oven": the heading of the
+// steps written into the first one's text.
+void dropLeadingHeading(QList<RecipeDraft::Step> &steps)
+{
+    static const QRegularExpression heading(QStringLiteral(
+        "^(?:instructions|directions|method|preparation|steps|zubereitung|anleitung|pr[ée]paration|preparazione|"
+        "procedimento|bereiding|bereiden|werkwijze|preparaci[óo]n|elaboraci[óo]n|modo de preparo|preparo|przygotowanie|"
+        "spos[óo]b przygotowania|tillagning|instruktioner|fremgangsm[åa]de|приготовление|способ приготовления)\\s*:\\s*(?=\\S)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!steps.isEmpty() && !steps.first().isSection)
+        steps.first().text.remove(heading);
+}
+
 void cleanSteps(RecipeDraft &draft, const QUrl &pageUrl)
 {
     // A step's own text stays one step: readers split instructions given as
@@ -96,6 +109,7 @@ void cleanSteps(RecipeDraft &draft, const QUrl &pageUrl)
             steps.append({part, step.isSection, image.isEmpty() ? QString() : image.toString()});
     }
     dropCountingNumbers(steps);
+    dropLeadingHeading(steps);
     // One heading over every step groups nothing ("Method", "Preparation").
     if (!steps.isEmpty() && steps.first().isSection
         && std::count_if(steps.cbegin(), steps.cend(), [](const auto &step) { return step.isSection; }) == 1)

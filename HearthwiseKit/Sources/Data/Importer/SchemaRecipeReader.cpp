@@ -200,7 +200,9 @@ void appendSteps(const QJsonValue &value, QList<RecipeDraft::Step> &steps, int d
     if (depth > maxDepth)
         return;
     if (value.isString()) {
-        for (const QString &line : TextNormalizer::splitLines(value.toString()))
+        // All the steps in one text, or an entry of the list of steps.
+        const QString text = value.toString();
+        for (const QString &line : depth <= 1 ? TextNormalizer::splitSteps(text) : TextNormalizer::splitLines(text))
             steps.append({line, false, {}});
         return;
     }

@@ -223,4 +223,25 @@ QStringList splitLines(const QString &text)
     return steps;
 }
 
+QStringList splitSteps(const QString &text)
+{
+    // A word of two or more lower-case letters and its full stop (or any word
+    // and "!" or "?"), then a capitalised word right after it: "e.g.The" (one
+    // letter) and "St.Louis" (a capital in the word) are no paragraph seams.
+    static const QRegularExpression seam(
+        QStringLiteral("(?<!\\p{L})(?:\\p{Ll}{2,}\\.|\\p{L}+[!?])(?=\\p{Lu}\\p{Ll})"));
+    QStringList steps;
+    for (const QString &line : splitLines(text)) {
+        qsizetype start = 0;
+        for (auto it = seam.globalMatch(line); it.hasNext();) {
+            const qsizetype at = it.next().capturedEnd();
+            steps.append(line.mid(start, at - start).trimmed());
+            start = at;
+        }
+        steps.append(line.mid(start).trimmed());
+    }
+    steps.removeAll(QString());
+    return steps;
+}
+
 } // namespace TextNormalizer

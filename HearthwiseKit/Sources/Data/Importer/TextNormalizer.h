@@ -18,6 +18,10 @@ QString decodeEntities(const QString &text);
 // references). Each line is cleaned, empty ones dropped; a block boundary
 // always parts two sentences, it never glues them.
 QStringList splitLines(const QString &text);
+// Splits the whole instructions of a recipe given as one text: its lines
+// (splitLines), and sentences that a page glued together when it dropped the
+// markup between its paragraphs ("200 graden.Verhit de olie").
+QStringList splitSteps(const QString &text);
 // Splits a step that holds a numbered list run together ("1. Heat the oven.
 // 2. Mix ...") into its entries, without the numbers. A text whose numbers do
 // not count up from 1 stays whole.
