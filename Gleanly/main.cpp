@@ -9,6 +9,7 @@
 
 #include "Editor/AddRecipeViewModel.h"
 
+#include "SelfTest/QmlWarningCounter.h"
 #include "Web/WebEngineStartup.h"
 
 #include <QFile>
@@ -115,7 +116,9 @@ int main(int argc, char *argv[])
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     if (opts.selfTest) {
-        // Loading the editor's window, with the services it reads, is the test.
+        // Loading the editor's window, with the services it reads, is the test; a QML
+        // warning from our own files fails it.
+        QmlWarningCounter::install();
         ExtensionDependencies dependencies(AppTarget::shareExtension);
         dependencies.configureDependenciesResolver();
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Gleanly/qml/ShareWindow.qml")));
@@ -124,7 +127,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "gleanly: %s\n", qPrintable(component.errorString()));
             return 1;
         }
-        QTimer::singleShot(500, &app, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(500, &app, [] { QCoreApplication::exit(QmlWarningCounter::count() ? 1 : 0); });
         return app.exec();
     }
 

@@ -3,6 +3,8 @@
 #include "App/HearthwiseApp.h"
 #include "App/InstanceChannel.h"
 #include "App/TerminationSignals.h"
+#include "App/VisibleItemsProbe.h"
+#include "SelfTest/QmlWarningCounter.h"
 #include "Theme/Theme.h"
 #include "Web/WebEngineStartup.h"
 
@@ -25,13 +27,16 @@ namespace {
 
 // `--gallery` shows the shared components instead of the app, `--dark` starts in the
 // dark appearance, `--screenshot FILE` saves the first window as a PNG and quits,
-// `--idiom phone|pad` picks the layout; other arguments are links to open.
+// `--idiom phone|pad` picks the layout, `--visible-items FILE` keeps a description of
+// what the window shows in FILE (for tests of several programs); other arguments are
+// links to open.
 struct Options {
     bool selfTest = false;
     bool gallery = false;
     bool dark = false;
     QString screenshot;
     QString idiom;
+    QString visibleItems;
     QStringList links;
 };
 
@@ -50,6 +55,8 @@ Options options(const QStringList &arguments)
             options.screenshot = arguments.at(++i);
         else if (argument == u"--idiom" && i + 1 < arguments.size())
             options.idiom = arguments.at(++i);
+        else if (argument == u"--visible-items" && i + 1 < arguments.size())
+            options.visibleItems = arguments.at(++i);
         else if (!argument.startsWith(u"--"))
             options.links << argument;
     }
@@ -67,22 +74,11 @@ void saveScreenshotAndQuit(QQuickWindow *window, const QString &path, int delayM
     });
 }
 
-// Under --self-test a QML warning from our own files fails the run.
-int qmlWarnings = 0;
-QtMessageHandler defaultHandler = nullptr;
-
-void countQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type >= QtWarningMsg && message.contains(u"qrc:/"))
-        ++qmlWarnings;
-    defaultHandler(type, context, message);
-}
-
 void quitSelfTest(QGuiApplication &app, HearthwiseApp *hearthwise)
 {
     // Loading the QML is the test: quit a moment after the splash gave way (or at
     // once in the unit-testing configuration, where the window stays empty).
-    const auto quitSoon = [&app] { QTimer::singleShot(500, &app, [] { QCoreApplication::exit(qmlWarnings ? 1 : 0); }); };
+    const auto quitSoon = [&app] { QTimer::singleShot(500, &app, [] { QCoreApplication::exit(QmlWarningCounter::count() ? 1 : 0); }); };
     if (hearthwise && hearthwise->scene().showsContent()
         && hearthwise->gate().screen() == SplashGate::Screen::splash) {
         QObject::connect(&hearthwise->gate(), &SplashGate::screenChanged, &app, quitSoon);
@@ -102,8 +98,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationDomain(QStringLiteral("dev.tolmerin"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     const Options opts = options(app.arguments());
+    // Under --self-test a QML warning from our own files fails the run.
     if (opts.selfTest)
-        defaultHandler = qInstallMessageHandler(countQmlWarnings);
+        QmlWarningCounter::install();
 
     // A logout's SIGTERM (or Ctrl-C) leaves the event loop, so the termination work runs.
     TerminationSignals termination;
@@ -152,6 +149,12 @@ int main(int argc, char *argv[])
     if (pad) {
         if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
             window->resize(1180, 820);
+    }
+
+    std::unique_ptr<VisibleItemsProbe> probe;
+    if (!opts.visibleItems.isEmpty()) {
+        if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
+            probe = std::make_unique<VisibleItemsProbe>(window, opts.visibleItems);
     }
 
     if (opts.dark) {

@@ -10,6 +10,7 @@
 #include "Provider/Provider.h"
 
 #include "Coding/UuidText.h"
+#include "SelfTest/QmlWarningCounter.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -111,20 +112,10 @@ int render(QQmlEngine &engine, WidgetImageProvider *images, const Options &optio
     return QCoreApplication::exec();
 }
 
-// Under --self-test a warning from the layouts fails the run.
-int layoutWarnings = 0;
-QtMessageHandler defaultHandler = nullptr;
-
-void countLayoutWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type >= QtWarningMsg && message.contains(u"qrc:/"))
-        ++layoutWarnings;
-    defaultHandler(type, context, message);
-}
-
 int selfTest(QQmlEngine &engine, WidgetImageProvider *images)
 {
-    defaultHandler = qInstallMessageHandler(countLayoutWarnings);
+    // A warning from the layouts fails the run.
+    QmlWarningCounter::install();
     for (const WidgetFamilyInfo &family : widgetFamilies()) {
         WidgetWindow window(engine, images, family.family);
         if (!window.isValid())
@@ -135,7 +126,7 @@ int selfTest(QQmlEngine &engine, WidgetImageProvider *images)
         if (window.grab().size() != family.pointSize)
             return fail("a layout did not draw at its size");
     }
-    return layoutWarnings == 0 ? 0 : fail("the layouts gave warnings");
+    return QmlWarningCounter::count() == 0 ? 0 : fail("the layouts gave warnings");
 }
 
 } // namespace

@@ -11,11 +11,19 @@
 #include "Settings/AppRemoteConfig.h"
 #include "Settings/AppSettings.h"
 #include "Settings/SettingsService.h"
+#include "Settings/UserDefaults.h"
+#include "Notifications/FakeNotificationPresenter.h"
+#include "Notifications/UserNotificationCenter.h"
+#include "Recipe/TimeText.h"
+#include "Timers/ManualClock.h"
+#include "Timers/Ticker.h"
+#include "Timers/TimerService.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QTest>
+#include <QTimeZone>
 
 Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
 Q_IMPORT_QML_PLUGIN(HearthwiseUIPlugin)
@@ -63,6 +71,14 @@ class tst_DiscoverScreen : public QObject
     QNetworkAccessManager network;
     std::shared_ptr<CoreDataService> store;
     std::shared_ptr<AppSettings> appSettings;
+    // The cards' ages are told against this clock: two hours after the first item.
+    std::shared_ptr<UserDefaults> defaults = std::make_shared<UserDefaults>(QStringLiteral("discover-screen-tests"));
+    std::shared_ptr<ManualClock> clock =
+        std::make_shared<ManualClock>(QDateTime(QDate(2026, 12, 28), QTime(12, 0), QTimeZone::utc()));
+    std::shared_ptr<Ticker> ticker = std::make_shared<Ticker>(clock.get());
+    std::shared_ptr<FakeNotificationPresenter> presenter = std::make_shared<FakeNotificationPresenter>();
+    std::shared_ptr<UserNotificationCenter> notifications =
+        std::make_shared<UserNotificationCenter>(*defaults, presenter.get(), clock.get());
 
 private slots:
     void initTestCase()
@@ -77,6 +93,7 @@ private slots:
         storage->store(store);
         storage->store(settings);
         storage->store(appSettings);
+        storage->store(std::make_shared<TimerService>(*defaults, notifications.get(), clock.get(), ticker.get()));
         storage->store(std::make_shared<DiscoverService>(
             [this](const QString &) { return QStringList{server.url("/en.xml").toString()}; },
             [this] { return appSettings->discoverLanguage(); }, &network));
@@ -91,6 +108,10 @@ private slots:
             qPrintable(scene.errors()));
         QQuickItem *content = scene.window()->contentItem();
         QTRY_VERIFY_WITH_TIMEOUT(findItem(content, "feedRow-1"), 10000);
+        // The card's age in the recipe screen's relative wording.
+        QQuickItem *age = findItem(findItem(content, "feedRow-0"), "feedRowAge");
+        QVERIFY(age);
+        QCOMPARE(age->property("text").toString(), QStringLiteral("2 hr. ago"));
 
         QQuickItem *search = findItem(content, "discoverSearchField");
         QVERIFY(search);

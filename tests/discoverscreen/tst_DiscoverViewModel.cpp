@@ -2,7 +2,6 @@
 #include "Discover/DiscoverViewModel.h"
 #include "Discover/FeedItemListModel.h"
 #include "Discover/LanguageNames.h"
-#include "Discover/RelativeDateText.h"
 #include "LocalHttpServer.h"
 
 #include "../store/StoreFixture.h"
@@ -187,28 +186,6 @@ private slots:
         QCOMPARE(LanguageNames::name("ru", "ru"), QStringLiteral("Русский"));
         QCOMPARE(LanguageNames::name("es", "ru"), QStringLiteral("Spanish"));
         QCOMPARE(LanguageNames::name("zz", "en"), QStringLiteral("zz"));
-    }
-
-    void relativeAges_data()
-    {
-        QTest::addColumn<qint64>("secondsAgo");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("now") << qint64(0) << "now";
-        QTest::newRow("seconds") << qint64(42) << "42 sec. ago";
-        QTest::newRow("minutes") << qint64(5 * 60 + 59) << "5 min. ago";
-        QTest::newRow("hours") << qint64(3 * 3600) << "3 hr. ago";
-        QTest::newRow("days") << qint64(2 * 86400) << "2 d. ago";
-        QTest::newRow("weeks") << qint64(15 * 86400) << "2 wk. ago";
-        QTest::newRow("years") << qint64(800 * 86400) << "2 yr. ago";
-        QTest::newRow("future") << qint64(-2 * 3600) << "in 2 hr.";
-    }
-
-    void relativeAges()
-    {
-        QFETCH(qint64, secondsAgo);
-        QFETCH(QString, text);
-        const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), QTimeZone::utc());
-        QCOMPARE(RelativeDateText::text(now.addSecs(-secondsAgo), now), text);
     }
 };
 

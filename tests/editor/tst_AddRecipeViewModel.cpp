@@ -5,6 +5,8 @@
 #include "LocalHttpServer.h"
 
 #include "Coding/UuidText.h"
+#include "Data/CoreData/SqliteDatabase.h"
+#include "Data/CoreData/StoreValues.h"
 #include "Localization/L10n.h"
 #include "Model/DurationFormatter.h"
 
@@ -38,6 +40,8 @@ private slots:
     void addedCategoryComesFirst();
     void renamedCategoryIsSaved();
     void categoryDeletedInTheChecklist();
+    void categoriesCommitWithTheRecipe();
+    void categoryChangedElsewhereIsKept();
     void linkField_data();
     void linkField();
     void pageLoad();
@@ -520,6 +524,87 @@ void tst_AddRecipeViewModel::categoryDeletedInTheChecklist()
         names << category.name;
     QVERIFY2(!names.contains("Soups") && names.contains("Stews") && names.contains("Other"), qPrintable(names.join(u',')));
     QCOMPARE(m_fixture->stored(model->recipeId())->categoryList.constFirst().id, stews.id);
+}
+
+void tst_AddRecipeViewModel::categoriesCommitWithTheRecipe()
+{
+    const RecipeCategory soups = StoreFixture::category(QStringLiteral("Soups"));
+    QCOMPARE(m_fixture->store->replaceCategoryList({soups}), CoreDataService::WriteOutcome::saved);
+    auto model = std::make_unique<AddRecipeViewModel>();
+    model->setEventSink(m_events.sink());
+    model->setRenameDelay(std::chrono::milliseconds(10));
+    model->start(AddRecipeStrategy::new_(), RecipeAddPoint::featuredToolbarAddRecipe);
+    QTRY_COMPARE(model->allCategoryList().size(), 1);
+    const RecipeCategory quick = StoreFixture::category(QStringLiteral("Quick"));
+    model->addCategory(quick);
+    model->toggleCategory(UuidText::toText(quick.id));
+    model->toggleCategory(UuidText::toText(soups.id));
+    model->renameCategory(soups, QStringLiteral("Broths"));
+    QTRY_COMPARE(model->categoryList().at(1).name, "Broths");
+    model->setName(QStringLiteral("Consommé"));
+    const QUuid id = model->recipeId();
+
+    // A transaction that holds the recipe fails: the categories made and renamed in the
+    // editor must not be stored without it.
+    m_fixture->store->setBeforeCommitHandler([id](SqliteDatabase &database) -> std::optional<SqliteError> {
+        SqliteStatement holds = database.prepare(QStringLiteral("SELECT 1 FROM RecipeEntity WHERE id = ?"));
+        holds.bind(1, StoreValues::uuidBytes(id));
+        if (holds.step() != SqliteStatement::Step::Row)
+            return std::nullopt;
+        SqliteError error;
+        error.code = error.extendedCode = 13; // SQLITE_FULL
+        error.message = QStringLiteral("database or disk is full");
+        return error;
+    });
+    model->done();
+    QTRY_VERIFY(model->saveFailed());
+    const auto storedNames = [this] {
+        QList<RecipeCategory> stored;
+        bool read = false;
+        m_fixture->store->loadAllCategoryList([&](const QList<RecipeCategory> &list) { stored = list; read = true; });
+        QStringList names;
+        if (!QTest::qWaitFor([&read] { return read; }, 20000))
+            return QStringList{QStringLiteral("(no read)")};
+        for (const RecipeCategory &category : std::as_const(stored))
+            if (!category.isStatic())
+                names << category.name;
+        return names;
+    };
+    QCOMPARE(storedNames(), QStringList{"Soups"});
+
+    m_fixture->store->setBeforeCommitHandler({});
+    model->dismissSaveError();
+    QVERIFY(doneAndWait(*model));
+    QCOMPARE(storedNames(), (QStringList{"Quick", "Broths"}));
+    const Recipe stored = *m_fixture->stored(id);
+    QCOMPARE(stored.categoryList.size(), 2);
+}
+
+void tst_AddRecipeViewModel::categoryChangedElsewhereIsKept()
+{
+    const RecipeCategory soups = StoreFixture::category(QStringLiteral("Soups"));
+    RecipeCategory stews = StoreFixture::category(QStringLiteral("Stews"));
+    QCOMPARE(m_fixture->store->replaceCategoryList({soups, stews}), CoreDataService::WriteOutcome::saved);
+    auto model = editor(AddRecipeStrategy::new_());
+    QTRY_COMPARE(model->allCategoryList().size(), 2);
+    model->toggleCategory(UuidText::toText(soups.id));
+    model->setName(QStringLiteral("Goulash"));
+
+    // Another screen hides Stews and moves it first; Done comes before the editor's
+    // list has heard of it, and must not write the old state back.
+    stews.isHidden = true;
+    QCOMPARE(m_fixture->store->replaceCategory(stews, -1), CoreDataService::WriteOutcome::saved);
+    QVERIFY(doneAndWait(*model));
+
+    QList<RecipeCategory> stored;
+    bool read = false;
+    m_fixture->store->loadAllCategoryList([&](const QList<RecipeCategory> &list) { stored = list; read = true; });
+    QTRY_VERIFY(read);
+    const auto found = std::find_if(stored.cbegin(), stored.cend(), [&](const auto &c) { return c.id == stews.id; });
+    QVERIFY(found != stored.cend());
+    QVERIFY(found->isHidden);
+    QCOMPARE(stored.constFirst().id, stews.id);
+    QCOMPARE(m_fixture->stored(model->recipeId())->categoryList.constFirst().id, soups.id);
 }
 
 void tst_AddRecipeViewModel::linkField_data()

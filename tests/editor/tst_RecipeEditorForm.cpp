@@ -6,7 +6,11 @@
 #include "LocalHttpServer.h"
 #include "QmlScene.h"
 
+#include "Localization/L10n.h"
+#include "Photos/PhotoTakerController.h"
+
 #include <QQmlEngineExtensionPlugin>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +28,8 @@ private slots:
     void addsARecipeByHand();
     void importsALink();
     void failedLoadShowsTheError();
+    void cameraPhotoGoesWhereItWasAskedFor_data();
+    void cameraPhotoGoesWhereItWasAskedFor();
 
 private:
     bool open(QmlScene &scene, const QSize &size, const QByteArray &properties);
@@ -50,6 +56,39 @@ std::optional<Recipe> savedRecipe(const EditorFixture &fixture, const QSignalSpy
     const std::optional<QUuid> id = UuidText::fromText(closed.constFirst().at(1).toString());
     return id ? fixture.stored(*id) : std::nullopt;
 }
+
+// Rows of a list view are items of the view, not QObject children of the window.
+QQuickItem *visualItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = visualItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// A camera that "takes" a photo of one colour, or none (the user backed out).
+class FakeCamera : public CameraBackend
+{
+public:
+    explicit FakeCamera(bool takes) : m_takes(takes) {}
+    bool isAvailable() const override { return true; }
+    void capture(std::function<void(const QImage &)> done) override
+    {
+        QImage photo;
+        if (m_takes) {
+            photo = QImage(64, 48, QImage::Format_RGB32);
+            photo.fill(Qt::darkGreen);
+        }
+        done(photo);
+    }
+
+private:
+    bool m_takes;
+};
 
 } // namespace
 
@@ -200,6 +239,51 @@ void tst_RecipeEditorForm::failedLoadShowsTheError()
     QTRY_COMPARE(closed.size(), 1);
     QCOMPARE(closed.constFirst().at(0).toBool(), false);
     QCOMPARE(m_fixture->store->numberOfAllRecipes(), 0);
+}
+
+void tst_RecipeEditorForm::cameraPhotoGoesWhereItWasAskedFor_data()
+{
+    QTest::addColumn<bool>("hasCamera");
+    QTest::addColumn<bool>("takes");
+    QTest::newRow("no camera: the item is offered but disabled") << false << false;
+    QTest::newRow("a photo taken for a step") << true << true;
+    QTest::newRow("the camera closed without a photo") << true << false;
+}
+
+void tst_RecipeEditorForm::cameraPhotoGoesWhereItWasAskedFor()
+{
+    QFETCH(bool, hasCamera);
+    QFETCH(bool, takes);
+    PhotoTakerController::setBackend(hasCamera ? std::make_shared<FakeCamera>(takes) : nullptr);
+    const auto noCamera = qScopeGuard([] { PhotoTakerController::setBackend(nullptr); });
+
+    QmlScene scene;
+    QVERIFY(open(scene, QSize(390, 844), R"(strategy: "new"; addPoint: "featuredToolbarAddRecipe")"));
+    auto *model = scene.root()->findChild<AddRecipeViewModel *>();
+    QVERIFY(model);
+    auto *addStep = scene.item(QStringLiteral("addStep"));
+    reveal(scene, addStep);
+    scene.click(addStep);
+    QQuickItem *menu = nullptr;
+    QTRY_VERIFY((menu = visualItem(scene.window()->contentItem(), QStringLiteral("stepPhotoMenu"))) && menu->isVisible());
+    reveal(scene, menu);
+    scene.click(menu);
+    // The step's own menu item, not the recipe photo's.
+    QObject *take = nullptr;
+    for (QObject *item : menu->findChildren<QObject *>(QStringLiteral("takePhoto")))
+        take = item;
+    QVERIFY(take);
+    QCOMPARE(take->property("enabled").toBool(), hasCamera);
+    QCOMPARE(take->property("text").toString(), L10n::text(QStringLiteral("Localizable"), QStringLiteral("AddRecipe.TakePhoto")));
+    if (!hasCamera)
+        return;
+    QQuickItem *taker = visualItem(scene.window()->contentItem(), QStringLiteral("photoTaker"));
+    QVERIFY(taker);
+    QSignalSpy closed(taker, SIGNAL(closed()));
+    QVERIFY(QMetaObject::invokeMethod(take, "triggered"));
+    QTRY_COMPARE(closed.size(), 1);
+    QCOMPARE(model->instructions()->rows().constFirst().photo.hasImage(), takes);
+    QVERIFY(!model->hasImage());
 }
 
 QTEST_MAIN(tst_RecipeEditorForm)

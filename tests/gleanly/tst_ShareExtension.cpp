@@ -7,6 +7,7 @@
 #include "LocalHttpServer.h"
 #include "ShareViewController.h"
 
+#include "Coding/UuidText.h"
 #include "Data/CoreData/CoreDataService.h"
 #include "Editor/AddRecipeViewModel.h"
 #include "Foundation/AppGroup.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -83,6 +85,21 @@ QList<QJsonObject> completions(const QByteArray &output)
 bool finish(QProcess &process, int timeoutMs)
 {
     return QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, timeoutMs);
+}
+
+// Whether the running app's window showed, at its last frame, an item of this name
+// holding this text (the app writes what it shows, see --visible-items).
+bool appShows(const QString &probeFile, const QString &objectName, const QString &text)
+{
+    QFile file(probeFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonArray items = QJsonDocument::fromJson(file.readAll()).array();
+    return std::any_of(items.begin(), items.end(), [&](const QJsonValue &item) {
+        const QJsonObject entry = item.toObject();
+        return entry.value(u"objectName").toString() == objectName
+            && (text.isEmpty() || entry.value(u"name").toString() == text || entry.value(u"text").toString() == text);
+    });
 }
 
 QStringList recipeCountsInOutbox()
@@ -215,13 +232,17 @@ void tst_ShareExtension::importWhileTheAppRuns()
 {
     LocalHttpServer server([](const LocalHttpServer::Request &) { return LocalHttpServer::text(recipePage); });
 
-    // The main app, a process of its own, follows the store with its recipe list.
+    // The main app, a process of its own, shows its home screen's list of recent
+    // recipes, empty for now, and says what it shows in a file.
+    const QString shown = m_files.filePath(QStringLiteral("app-shows.json"));
     QProcess app;
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    app.start(hearthwise(), {});
+    app.start(hearthwise(), {QStringLiteral("--visible-items"), shown});
     QVERIFY(app.waitForStarted());
     QVERIFY2(QTest::qWaitFor([] { return recipeCountsInOutbox().contains(QStringLiteral("0")); }, 30000),
              "the main app never listed its recipes");
+    QVERIFY2(QTest::qWaitFor([&shown] { return appShows(shown, QStringLiteral("noRecipesHint"), {}); }, 30000),
+             "the main app never showed its empty home screen");
 
     // The extension in this process, driven through the editor's objectNames.
     QQmlEngine engine;
@@ -243,15 +264,18 @@ void tst_ShareExtension::importWhileTheAppRuns()
         QTest::qWait(300);
         QVERIFY(window->grabWindow().save(folder + QStringLiteral("/gleanly-editor.png")));
     }
+    QVERIFY(controller.editor());
+    const QString tile = QStringLiteral("recipeTile-") + UuidText::toText(controller.editor()->recipeId());
     const QPointF centre = save->mapToScene(QPointF(save->width() / 2, save->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 
     QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
     QCOMPARE(completed.constFirst().at(0).toInt(), 1);
     QVERIFY(!window->isVisible());
-    // The main app's list picks the new recipe up without a restart.
-    QVERIFY2(QTest::qWaitFor([] { return recipeCountsInOutbox().contains(QStringLiteral("1")); }, 30000),
-             qPrintable(recipeCountsInOutbox().join(u',')));
+    // The main app's list shows the new recipe without a restart.
+    QVERIFY2(QTest::qWaitFor([&] { return appShows(shown, tile, QStringLiteral("Shared Soup")); }, 30000),
+             qPrintable(QString::fromUtf8([&shown] { QFile f(shown); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }())));
+    QVERIFY(!appShows(shown, QStringLiteral("noRecipesHint"), {}));
     QCOMPARE(app.state(), QProcess::Running);
     app.terminate();
     QVERIFY(finish(app, 15000) || (app.kill(), finish(app, 5000)));

@@ -273,6 +273,7 @@ void AddRecipeViewModel::followCategories()
 void AddRecipeViewModel::categoriesPublished(const QList<RecipeCategory> &categories)
 {
     m_publishedCategories = categories;
+    m_categoriesArrived = true;
     rebuildAllCategories();
 }
 
@@ -418,11 +419,21 @@ void AddRecipeViewModel::deleteCategories(const QSet<QUuid> &ids)
     rebuildAllCategories();
 }
 
-QList<RecipeCategory> AddRecipeViewModel::categoriesToStore() const
+CategoryDelta AddRecipeViewModel::categoryDelta() const
 {
-    // The whole list as offered, with the categories made and renamed here; the store
-    // deletes none that the editor did not see (it passes the list it was given).
-    return m_allCategoryList;
+    // Only what the user did here: the rest of the stored list may have changed
+    // elsewhere since the editor read it, and is not the editor's to write back.
+    CategoryDelta delta;
+    delta.created = m_addedCategories;
+    // An empty store gets the starter categories the editor offered.
+    if (m_categoriesArrived && m_publishedCategories.isEmpty()) {
+        for (const RecipeCategory &starter : RecipeCategory::defaultCategories())
+            if (!m_deletedCategories.contains(starter.id))
+                delta.created.append(starter);
+    }
+    delta.renamed = m_renamedCategories;
+    delta.deleted = m_deletedCategories;
+    return delta;
 }
 
 // Photo and rows.
@@ -665,11 +676,6 @@ void AddRecipeViewModel::done()
     m_isSaving = true;
     emit isSavingChanged();
 
-    if (store()->replaceCategoryList(categoriesToStore(), m_publishedCategories)
-        == CoreDataService::WriteOutcome::failed) {
-        failSave();
-        return;
-    }
     // New pictures are encoded off the main thread; unchanged ones keep their bytes.
     const PendingRecipe pending = pendingRecipe();
     m_encoding = new QFutureWatcher<Recipe>(this);
@@ -685,7 +691,7 @@ void AddRecipeViewModel::done()
 void AddRecipeViewModel::storeRecipe(const Recipe &recipe)
 {
     QPointer<AddRecipeViewModel> self(this);
-    store()->saveRecipe(recipe, true, [self, recipe](CoreDataService::WriteOutcome outcome) {
+    store()->saveRecipe(recipe, categoryDelta(), [self, recipe](CoreDataService::WriteOutcome outcome) {
         if (self)
             self->recipeStored(recipe, outcome);
     });

@@ -33,8 +33,8 @@ template <typename T> class ListProvider;
 // The recipe editor's state and actions. A model is made each time the editor opens,
 // started once with its strategy (new, edit, a page to import, a Discover recipe) and
 // its add point, and never reused. The form binds to its values and calls its actions;
-// Done stores the categories and the recipe and, once the store has committed them,
-// raises `close`; Cancel raises it at once. A failed save keeps the editor open with
+// Done stores the category changes made here and the recipe in one transaction and,
+// once the store has committed it, raises `close`; Cancel raises it at once. A failed save keeps the editor open with
 // `saveFailed` set and everything typed in place; Done runs once at a time and not at
 // all after the editor closed, and a new recipe's identifier is fixed when the editor
 // opens, so no tap can store a recipe twice.
@@ -215,7 +215,7 @@ private:
     void stopLoading();
     void loadTimedOut();
     void applyRename();
-    QList<RecipeCategory> categoriesToStore() const;
+    CategoryDelta categoryDelta() const;
 
     PendingRecipe pendingRecipe() const;
     static Recipe finished(const PendingRecipe &pending);
@@ -251,6 +251,7 @@ private:
     QHash<QUuid, QString> m_renamedCategories;
     QSet<QUuid> m_deletedCategories;
     bool m_categoriesFollowed = false;
+    bool m_categoriesArrived = false; // the store has published its list once
     QTimer m_renameTimer;
     std::optional<std::pair<QUuid, QString>> m_pendingRename;
     bool m_isLoading = false;

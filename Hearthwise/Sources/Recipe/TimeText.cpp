@@ -5,6 +5,8 @@
 #include "Timers/Ticker.h"
 #include "Timers/TimerService.h"
 #include "Utilities/DateComponents.h"
+#include "Localization/L10n.h"
+#include "Localization/LocalizedTables.h"
 
 #include <QLocale>
 
@@ -13,6 +15,18 @@
 
 #include <cmath>
 #include <memory>
+
+namespace {
+
+// The language the app's texts are in, which the user's preferred languages chose; the
+// C library's locale may be another one (LANGUAGE=ru with LANG=C).
+QLocale textLocale()
+{
+    static const QLocale locale(L10n::bundle().preferredLocalizations().value(0, QStringLiteral("en")));
+    return locale;
+}
+
+} // namespace
 
 TimeText::TimeText(QObject *parent)
     : QObject(parent)
@@ -44,6 +58,8 @@ QString TimeText::timerText(const QDateTime &now, const QDateTime &date)
 
 QString TimeText::relativeText(const QDateTime &now, const QDateTime &date, const QLocale &locale)
 {
+    if (!date.isValid())
+        return {};
     const double seconds = double(now.msecsTo(date)) / 1000.0;
     struct Step
     {
@@ -154,7 +170,7 @@ void TimeText::refresh()
     const QDateTime now = m_timers->clock()->now();
     const QString text = m_style == Style::Time ? timeText(now, m_interval)
         : m_style == Style::Timer               ? timerText(now, m_date)
-                                                : relativeText(now, m_date, QLocale());
+                                                : relativeText(now, m_date, textLocale());
     if (text == m_text)
         return;
     m_text = text;

@@ -82,11 +82,19 @@ AbstractButton {
             id: bottom
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 34
+            // The same short relative wording as the recipe screen's times; it moves on
+            // at whole minutes while the card is on screen.
+            TimeText {
+                id: age
+                style: TimeText.Relative
+                date: card.pubDate
+                active: card.visible
+            }
             Text {
                 objectName: "feedRowAge"
                 x: Theme.spacing
                 anchors.verticalCenter: parent.verticalCenter
-                text: RelativeDates.text(card.pubDate, RelativeDates.now)
+                text: age.text
                 font.pixelSize: Theme.footnote.pixelSize
                 font.weight: Font.DemiBold
                 color: Theme.systemGray

@@ -4,11 +4,14 @@ import QtQuick.Layouts
 import Hearthwise
 import HearthwiseUI
 
-// "Add Photo" and its menu. This build has no camera, so the menu offers the photo
-// library only.
+// "Add Photo" and its menu: the photo library, or the camera (offered only where
+// there is one).
 AbstractButton {
     id: root
     signal choosePhoto()
+    signal takePhoto()
+    // Whether a camera can take the photo.
+    property bool cameraAvailable: false
 
     implicitHeight: Theme.touchTarget
     implicitWidth: label.implicitWidth
@@ -35,6 +38,14 @@ AbstractButton {
             icon.source: Theme.symbol("photo.on.rectangle", Theme.label)
             Accessible.name: text
             onTriggered: root.choosePhoto()
+        }
+        MenuItem {
+            objectName: "takePhoto"
+            text: Texts.localized("AddRecipe.TakePhoto")
+            icon.source: Theme.symbol("camera", Theme.label)
+            enabled: root.cameraAvailable
+            Accessible.name: text
+            onTriggered: root.takePhoto()
         }
     }
 }

@@ -23,6 +23,8 @@ SwipeDelegate {
     signal deleteRequested(string rowId)
     signal moveRequested(int from, int destination)
     signal choosePhoto(string rowId)
+    signal takePhoto(string rowId)
+    property bool cameraAvailable: false
 
     width: list ? list.width : implicitWidth
     padding: 0
@@ -98,7 +100,9 @@ SwipeDelegate {
                     objectName: "stepPhotoMenu"
                     visible: !row.hasImage
                     x: 4
+                    cameraAvailable: row.cameraAvailable
                     onChoosePhoto: row.choosePhoto(row.rowId)
+                    onTakePhoto: row.takePhoto(row.rowId)
                 }
             }
         }

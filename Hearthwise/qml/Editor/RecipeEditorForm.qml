@@ -14,6 +14,8 @@ Flickable {
     // Where the category row pushes its checklist.
     property StackView stackView
     signal choosePhoto(string target)
+    signal takePhoto(string target)
+    property bool cameraAvailable: false
 
     contentWidth: width
     contentHeight: sections.implicitHeight + 2 * Theme.padding
@@ -124,7 +126,9 @@ Flickable {
                     objectName: "recipePhotoMenu"
                     visible: !form.vm.hasImage
                     x: Theme.padding
+                    cameraAvailable: form.cameraAvailable
                     onChoosePhoto: form.choosePhoto("")
+                    onTakePhoto: form.takePhoto("")
                 }
                 EditorPhotoView {
                     objectName: "recipePhoto"
@@ -213,7 +217,9 @@ Flickable {
                             form.vm.deleteInstruction([at])
                     }
                     onMoveRequested: (from, destination) => form.vm.moveInstruction([from], destination)
+                    cameraAvailable: form.cameraAvailable
                     onChoosePhoto: (rowId) => form.choosePhoto(rowId)
+                    onTakePhoto: (rowId) => form.takePhoto(rowId)
                 }
             }
             AddRowButton {

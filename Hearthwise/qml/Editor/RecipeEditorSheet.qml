@@ -150,25 +150,38 @@ Item {
                     anchors.fill: parent
                     vm: editorModel
                     stackView: stack
+                    cameraAvailable: camera.available
                     onChoosePhoto: (target) => {
                         picker.target = target
                         picker.open()
+                    }
+                    onTakePhoto: (target) => {
+                        camera.target = target
+                        camera.open()
                     }
                 }
             }
         }
     }
 
+    // A picked or taken photo goes where it was asked for: "" for the recipe's photo,
+    // otherwise the step's row id.
+    function photoPicked(target, image) {
+        if (target.length === 0)
+            editorModel.addPhoto(image)
+        else
+            editorModel.instructions.addPhoto(editorModel.instructions.indexOf(target), image)
+    }
     PhotoPicker {
         id: picker
-        // "" for the recipe's photo, otherwise the step's row id.
         property string target
-        onSelectedImageEdited: (image) => {
-            if (target.length === 0)
-                editorModel.addPhoto(image)
-            else
-                editorModel.instructions.addPhoto(editorModel.instructions.indexOf(target), image)
-        }
+        onSelectedImageEdited: (image) => root.photoPicked(target, image)
+    }
+    PhotoTaker {
+        id: camera
+        objectName: "photoTaker"
+        property string target
+        onSelectedImageEdited: (image) => root.photoPicked(target, image)
     }
 
     Popup {

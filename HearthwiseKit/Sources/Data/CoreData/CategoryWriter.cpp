@@ -75,8 +75,7 @@ std::optional<SqliteError> CategoryWriter::write(const RecipeCategory &category,
     return std::nullopt;
 }
 
-std::variant<QList<RecipeCategory>, SqliteError> CategoryWriter::replaceList(const QList<RecipeCategory> &categories,
-    const std::function<bool(const QUuid &)> &mayDelete)
+std::variant<QList<RecipeCategory>, SqliteError> CategoryWriter::storedList()
 {
     FetchRequest request;
     request.entityName = QStringLiteral("CategoryEntity");
@@ -85,23 +84,85 @@ std::variant<QList<RecipeCategory>, SqliteError> CategoryWriter::replaceList(con
     if (auto error = CategoryEntityReader(m_database).read(std::get<CompiledQuery>(QueryCompiler::compile(request)),
             stored))
         return *error;
+    return stored;
+}
 
+std::optional<SqliteError> CategoryWriter::remove(const RecipeCategory &category)
+{
+    SqliteStatement remove = m_database.prepare(QStringLiteral(
+        "DELETE FROM CategoryEntity WHERE pk = (SELECT pk FROM CategoryEntity WHERE id = ? ORDER BY pk LIMIT 1)"));
+    remove.bind(1, StoreValues::uuidBytes(category.id));
+    return remove.run();
+}
+
+std::variant<QList<RecipeCategory>, SqliteError> CategoryWriter::replaceList(const QList<RecipeCategory> &categories,
+    const std::function<bool(const QUuid &)> &mayDelete)
+{
+    auto read = storedList();
+    if (const SqliteError *error = std::get_if<SqliteError>(&read))
+        return *error;
     QSet<QUuid> listed;
     for (const RecipeCategory &category : categories)
         listed.insert(category.id);
     QList<RecipeCategory> deleted;
-    for (const RecipeCategory &category : stored) {
+    for (const RecipeCategory &category : std::as_const(std::get<QList<RecipeCategory>>(read))) {
         if (listed.contains(category.id) || category.isStatic() || !mayDelete(category.id))
             continue;
-        SqliteStatement remove = m_database.prepare(QStringLiteral(
-            "DELETE FROM CategoryEntity WHERE pk = (SELECT pk FROM CategoryEntity WHERE id = ? ORDER BY pk LIMIT 1)"));
-        remove.bind(1, StoreValues::uuidBytes(category.id));
-        if (auto error = remove.run())
+        if (auto error = remove(category))
             return *error;
         deleted.append(category);
     }
     for (qsizetype i = 0; i < categories.size(); ++i) {
         if (auto error = write(categories[i], i))
+            return *error;
+    }
+    return deleted;
+}
+
+std::variant<QList<RecipeCategory>, SqliteError> CategoryWriter::apply(const CategoryDelta &delta)
+{
+    auto read = storedList();
+    if (const SqliteError *error = std::get_if<SqliteError>(&read))
+        return *error;
+    const QList<RecipeCategory> &stored = std::get<QList<RecipeCategory>>(read);
+    QSet<QUuid> storedIds;
+    for (const RecipeCategory &category : stored)
+        storedIds.insert(category.id);
+
+    QList<RecipeCategory> deleted;
+    for (const RecipeCategory &category : stored) {
+        if (category.isStatic())
+            continue;
+        if (delta.deleted.contains(category.id)) {
+            if (auto error = remove(category))
+                return *error;
+            deleted.append(category);
+        } else if (const auto name = delta.renamed.constFind(category.id); name != delta.renamed.cend()) {
+            const auto key = entityKey(category);
+            if (const SqliteError *error = std::get_if<SqliteError>(&key))
+                return *error;
+            if (auto error = update(std::get<qint64>(key), "name", *name))
+                return *error;
+        }
+    }
+
+    QList<RecipeCategory> created;
+    for (RecipeCategory category : delta.created) {
+        if (storedIds.contains(category.id) || delta.deleted.contains(category.id))
+            continue;
+        if (const auto name = delta.renamed.constFind(category.id); name != delta.renamed.cend())
+            category.name = *name;
+        created.append(category);
+    }
+    if (created.isEmpty())
+        return deleted;
+    // The new ones go first; the stored ones keep their order behind them.
+    SqliteStatement shift = m_database.prepare(QStringLiteral("UPDATE CategoryEntity SET \"index\" = \"index\" + ?"));
+    shift.bind(1, qint64(created.size()));
+    if (auto error = shift.run())
+        return *error;
+    for (qsizetype i = 0; i < created.size(); ++i) {
+        if (auto error = write(created[i], i))
             return *error;
     }
     return deleted;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CategoryDelta.h"
 #include "SqlValue.h"
 #include "SqliteError.h"
 
@@ -38,8 +39,13 @@ public:
     // categories it deleted.
     [[nodiscard]] std::variant<QList<RecipeCategory>, SqliteError> replaceList(const QList<RecipeCategory> &categories,
         const std::function<bool(const QUuid &)> &mayDelete);
+    // Applies one screen's changes only (see CategoryDelta); answers the categories it
+    // deleted. Created categories already stored are left as they are.
+    [[nodiscard]] std::variant<QList<RecipeCategory>, SqliteError> apply(const CategoryDelta &delta);
 
 private:
+    [[nodiscard]] std::variant<QList<RecipeCategory>, SqliteError> storedList();
+    [[nodiscard]] std::optional<SqliteError> remove(const RecipeCategory &category);
     [[nodiscard]] std::variant<qint64, SqliteError> entityKey(const RecipeCategory &category);
     std::optional<SqliteError> update(qint64 key, const char *column, const SqlValue &value);
 

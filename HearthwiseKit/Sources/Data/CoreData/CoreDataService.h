@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppTarget.h"
+#include "CategoryDelta.h"
 #include "CloudMirror.h"
 #include "PersistentContainer.h"
 #include "RecipeLoadStrategy.h"
@@ -149,6 +150,9 @@ public:
     // (the lists' row actions) never inserts a recipe that was deleted meanwhile.
     void saveRecipe(const Recipe &recipe, bool withImages, WriteCompletion completion = {},
         RecipeWriter::Mode mode = RecipeWriter::Mode::insertOrUpdate);
+    // The editor's Done: its category changes and the recipe with its pictures, in one
+    // transaction, so that neither is stored without the other.
+    void saveRecipe(const Recipe &recipe, const CategoryDelta &categories, WriteCompletion completion);
     void updateRecipeOpenCount(const Recipe &recipe, WriteCompletion completion = {});
     void updateRecipeFavoriteState(const Recipe &recipe, WriteCompletion completion = {});
     // Files the stored recipe with this id in exactly `categories`, changing nothing

@@ -3,6 +3,7 @@
 #include "CoreDataService.h"
 
 #include "CategoryWriter.h"
+#include "RecipeWriter.h"
 #include "StoreLog.h"
 
 #include "Coding/UuidText.h"
@@ -80,4 +81,27 @@ CoreDataService::WriteOutcome CoreDataService::replaceCategory(const RecipeCateg
 {
     return performWrite(currentContainer(), QStringLiteral("Save category ") + describe(category) + QStringLiteral(" error"),
         [&](SqliteDatabase &database) { return CategoryWriter(database).write(category, newIndex); });
+}
+
+void CoreDataService::saveRecipe(const Recipe &recipe, const CategoryDelta &categories, WriteCompletion completion)
+{
+    auto deleted = std::make_shared<QList<RecipeCategory>>();
+    performWriteLater(QStringLiteral("Save recipe error"),
+        [recipe, categories, deleted](SqliteDatabase &database) -> std::optional<SqliteError> {
+            auto applied = CategoryWriter(database).apply(categories);
+            if (const SqliteError *error = std::get_if<SqliteError>(&applied))
+                return *error;
+            auto saved = RecipeWriter(database).save(recipe, true, RecipeWriter::Mode::insertOrUpdate);
+            if (const SqliteError *error = std::get_if<SqliteError>(&saved))
+                return *error;
+            *deleted = std::get<QList<RecipeCategory>>(applied);
+            return std::nullopt;
+        },
+        [deleted, completion = std::move(completion)](WriteOutcome outcome) {
+            // Only a deletion that was saved takes the category's donations with it.
+            if (outcome == WriteOutcome::saved)
+                removeDonations(*deleted);
+            if (completion)
+                completion(outcome);
+        });
 }
