@@ -74,6 +74,17 @@ struct Describe {
     {
         return QStringLiteral("name CONTAINS[cd] ") + quoted(c.text);
     }
+    QString operator()(const QueryPredicate::NameIn &c) const
+    {
+        QStringList names;
+        for (const QString &name : c.names)
+            names.append(quoted(name));
+        return QStringLiteral("name IN {") + names.join(QStringLiteral(", ")) + u'}';
+    }
+    QString operator()(const QueryPredicate::CategoryNamed &c) const
+    {
+        return QStringLiteral("ANY categoryList.name == ") + quoted(c.name);
+    }
     QString operator()(const QueryPredicate::CategoryCount &c) const
     {
         return QStringLiteral("categoryList.@count ") + operatorText(c.op) + u' ' + QString::number(c.count);

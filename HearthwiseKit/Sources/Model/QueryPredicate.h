@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <type_traits>
@@ -26,6 +27,9 @@
 //                            wildcards: '%', '_' and quotes are ordinary characters)
 //   NameContains             the record's name contains `text`, ignoring letter case and
 //                            diacritics, with the same plain-substring rule
+//   NameIn                   the record's name is exactly one of `names` (case and
+//                            diacritics count; none given: false)
+//   CategoryNamed            one of the recipe's categories has exactly the name `name`
 //   CategoryCount            the number of categories the recipe is filed in, compared with `count`
 //   ListedCategoryCount      the number of the recipe's categories whose id is one of `ids`
 //                            (0 when `ids` is empty), compared with `count`
@@ -63,6 +67,14 @@ public:
         QString text;
         bool operator==(const NameContains &) const = default;
     };
+    struct NameIn {
+        QStringList names;
+        bool operator==(const NameIn &) const = default;
+    };
+    struct CategoryNamed {
+        QString name;
+        bool operator==(const CategoryNamed &) const = default;
+    };
     struct CategoryCount {
         Operator op = Operator::equal;
         qint64 count = 0;
@@ -75,8 +87,8 @@ public:
         bool operator==(const ListedCategoryCount &) const = default;
     };
 
-    using Node = std::variant<Constant, Compound, Comparison, IngredientTextContains, NameContains, CategoryCount,
-                              ListedCategoryCount>;
+    using Node = std::variant<Constant, Compound, Comparison, IngredientTextContains, NameContains, NameIn,
+                              CategoryNamed, CategoryCount, ListedCategoryCount>;
 
     // From any node, e.g. QueryPredicate(QueryPredicate::CategoryCount{Operator::equal, 0}).
     template <typename AnyNode>

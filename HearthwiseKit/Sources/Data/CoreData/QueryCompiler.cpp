@@ -1,6 +1,7 @@
 #include "QueryCompiler.h"
 
 #include "FoldedText.h"
+#include "SearchTextIndex.h"
 
 #include <QHash>
 
@@ -122,6 +123,10 @@ private:
         const QString needle = FoldedText::fold(node.text);
         if (needle.isEmpty())
             return QStringLiteral("0");
+        if (SearchTextIndex::canLookUp(needle)) {
+            arguments.emplace_back(SearchTextIndex::phrase(needle));
+            return SearchTextIndex::ingredientTextCondition();
+        }
         arguments.emplace_back(needle);
         return QStringLiteral(
             "EXISTS (SELECT 1 FROM IngredientSectionEntity AS s JOIN IngredientEntity AS i ON i.section = s.pk "
@@ -134,8 +139,34 @@ private:
         const QString needle = FoldedText::fold(node.text);
         if (needle.isEmpty())
             return QStringLiteral("0");
+        // Recipe names have an index; the few categories are scanned.
+        if (m_entity == QLatin1String("RecipeEntity") && SearchTextIndex::canLookUp(needle)) {
+            arguments.emplace_back(SearchTextIndex::phrase(needle));
+            return SearchTextIndex::recipeNameCondition();
+        }
         arguments.emplace_back(needle);
         return QStringLiteral("instr(e.nameFolded, ?) > 0");
+    }
+
+    QString compileNode(const QueryPredicate::NameIn &node)
+    {
+        if (node.names.isEmpty())
+            return QStringLiteral("0");
+        QStringList placeholders;
+        for (const QString &name : node.names) {
+            placeholders << QStringLiteral("?");
+            arguments.emplace_back(name);
+        }
+        return QStringLiteral("e.name IN (") + placeholders.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+
+    QString compileNode(const QueryPredicate::CategoryNamed &node)
+    {
+        if (!requireRecipes("a category name condition"))
+            return QStringLiteral("0");
+        arguments.emplace_back(node.name);
+        return QStringLiteral("EXISTS (SELECT 1 FROM RecipeCategoryList AS rc JOIN CategoryEntity AS c "
+                              "ON c.pk = rc.category WHERE rc.recipe = e.pk AND c.name = ?)");
     }
 
     QString compileNode(const QueryPredicate::CategoryCount &node)

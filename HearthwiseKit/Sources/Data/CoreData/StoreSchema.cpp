@@ -1,6 +1,7 @@
 #include "StoreSchema.h"
 
 #include "SqliteDatabase.h"
+#include "SearchTextIndex.h"
 #include "SqliteTransaction.h"
 
 #include "Coding/UuidText.h"
@@ -172,6 +173,9 @@ const char *const version3[] = {
 };
 #undef SAVORO_HISTORY_NOTE
 
+// Version 4: the full-text index of folded names and ingredient lines (SearchTextIndex),
+// filled from the stored texts.
+
 struct Migration
 {
     const char *const *statements;
@@ -183,6 +187,7 @@ const Migration migrations[] = {
     {version1, std::size(version1)},
     {version2, std::size(version2)},
     {version3, std::size(version3)},
+    {SearchTextIndex::statements(), SearchTextIndex::statementCount()},
 };
 
 SqliteError newerVersionError(qint64 found)
