@@ -8,7 +8,7 @@
 
 #include "SearchCollection.h"
 
-#include "../common/MedianTime.h"
+#include "../common/BenchRuns.h"
 
 #include "Data/CoreData/FoldedText.h"
 #include "Data/CoreData/QueryCompiler.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int rounds = 9;
+using BenchRuns::medianMs;
 
 FetchRequest nameOrIngredient(const QString &text)
 {
@@ -113,10 +113,10 @@ int main(int argc, char *argv[])
         const CompiledQuery &query = std::get<CompiledQuery>(compiled);
         const bool indexed = query.where.contains(QLatin1String("MATCH"));
         qsizetype smallRows = 0, largeRows = 0, scanSmallRows = 0, scanLargeRows = 0;
-        const double smallMs = medianMs([&] { return runStoreQuery(smallCollection->database, query); }, smallRows, rounds);
-        const double largeMs = medianMs([&] { return runStoreQuery(largeCollection->database, query); }, largeRows, rounds);
-        const double scanSmallMs = medianMs([&] { return runScan(smallCollection->database, text); }, scanSmallRows, rounds);
-        const double scanLargeMs = medianMs([&] { return runScan(largeCollection->database, text); }, scanLargeRows, rounds);
+        const double smallMs = medianMs([&] { return runStoreQuery(smallCollection->database, query); }, smallRows);
+        const double largeMs = medianMs([&] { return runStoreQuery(largeCollection->database, query); }, largeRows);
+        const double scanSmallMs = medianMs([&] { return runScan(smallCollection->database, text); }, scanSmallRows);
+        const double scanLargeMs = medianMs([&] { return runScan(largeCollection->database, text); }, scanLargeRows);
         const double ratio = largeMs / smallMs;
         const bool same = smallRows == scanSmallRows && largeRows == scanLargeRows;
         const bool passes = same && (!indexed || ratio <= 3.0);

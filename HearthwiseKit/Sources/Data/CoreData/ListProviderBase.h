@@ -27,6 +27,8 @@ public:
     const FetchRequest &fetchRequest() const { return m_request; }
 
     bool hasList() const { return m_hasList; }
+    // A fetch is running; its list (or the next one's) is still to come.
+    bool isFetching() const { return m_inFlight; }
 
 signals:
     // A new list was published (on the main thread).
