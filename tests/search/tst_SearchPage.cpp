@@ -92,8 +92,8 @@ private slots:
         QTRY_COMPARE(m_search->model->searchText(), QStringLiteral("sou"));
         QTRY_VERIFY(item(QStringLiteral("searchSuggestion_0")));
         QTRY_COMPARE(m_search->resultNames(), (QStringList{"Chicken soup", "Leek soup"}));
-        QQuickItem *name = item(QStringLiteral("searchResultName"));
-        QVERIFY(name);
+        QQuickItem *name = nullptr;
+        QTRY_VERIFY((name = item(QStringLiteral("searchResultName"))));
         QTRY_VERIFY(name->property("text").toString().contains(QLatin1String("<b>")));
 
         m_scene->click(item(QStringLiteral("searchSuggestion_0")));
