@@ -2,6 +2,7 @@
 
 #include "../ui/QmlScene.h"
 
+#include "Lists/RecipeThumbnailProvider.h"
 #include "Search/RecipeSearch.h"
 
 #include <QQmlEngineExtensionPlugin>
@@ -75,6 +76,10 @@ private slots:
         m_search = std::make_unique<Search>(std::move(service));
         RecipeSearch::setModel(m_search->model.get());
         m_scene = std::make_unique<QmlScene>();
+        // The rows' pictures come from this test's store.
+        CoreDataService *store = m_search->service.get();
+        m_scene->engine().addImageProvider(QLatin1String(RecipeThumbnailProvider::providerId),
+            new RecipeThumbnailProvider([store] { return std::shared_ptr<CoreDataService>(std::shared_ptr<void>(), store); }));
         QVERIFY2(m_scene->load("import QtQuick\nimport Hearthwise\nSearchPage { width: 400; height: 700 }"),
             qPrintable(m_scene->errors()));
     }

@@ -1,6 +1,7 @@
 #include "Search/RecipeSearch.h"
 
 #include "Data/Analytics/AnalyticsGateway.h"
+#include "Data/Analytics/LoggedAnalyticsModifier.h"
 #include "Dependencies/Injected.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,11 @@ RecipeSearch::RecipeSearch(QObject *parent)
 RecipeSearchViewModel *RecipeSearch::model() const
 {
     return givenModel() ? givenModel().data() : appModel();
+}
+
+void RecipeSearch::reportScreen() const
+{
+    LoggedAnalyticsModifier(QStringLiteral("Search"), QStringLiteral("View")).contentDidAppear();
 }
 
 void RecipeSearch::setModel(RecipeSearchViewModel *model)

@@ -23,6 +23,8 @@ public:
     explicit RecipeSearch(QObject *parent = nullptr);
 
     RecipeSearchViewModel *model() const;
+    // The screen came on screen: "screen_view" with "Search" and "View".
+    Q_INVOKABLE void reportScreen() const;
 
     // The model QML gets instead of the app's own (tests); set before the QML loads.
     static void setModel(RecipeSearchViewModel *model);

@@ -132,8 +132,8 @@ void RecipeSearchViewModel::updateCategories(const QString &recipeId, const QLis
     // A stored category is deleted only when the list this model received held it and
     // the sheet's list does not: one added meanwhile elsewhere survives.
     (void)m_storage->replaceCategoryList(allCategories, m_allCategoryList);
-    recipe->categoryList = categories;
-    m_storage->saveRecipe(*recipe, false, {}, RecipeWriter::Mode::updateOnly);
+    // Only the recipe's filings are written, and nothing for a recipe deleted meanwhile.
+    m_storage->updateRecipeCategoryList(recipe->id, categories);
 }
 
 void RecipeSearchViewModel::chooseSuggestion(const QString &categoryId)

@@ -55,7 +55,7 @@ public:
     void setSearchTokenVariants(const QVariantList &tokens);
 
     // The matching recipes, sorted by name; the suggestions; every category.
-    const QList<Recipe> &recipeViewModelList() const { return m_results.recipes(); }
+    QList<Recipe> recipeViewModelList() const { return m_results.recipes(); }
     const QList<RecipeCategory> &categoryList() const { return m_suggestions.categories(); }
     const QList<RecipeCategory> &allCategoryList() const { return m_allCategoryList; }
 

@@ -3,76 +3,55 @@
 #include "Search/SearchMatch.h"
 #include "Search/StyledText.h"
 
-#include "Coding/UuidText.h"
-
 SearchResultModel::SearchResultModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : RecipeRowListModel(parent)
 {
-}
-
-int SearchResultModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_recipes.size());
 }
 
 QVariant SearchResultModel::data(const QModelIndex &index, int role) const
 {
+    if (role != StyledNameRole && role != IngredientLinesRole)
+        return RecipeRowListModel::data(index, role);
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Recipe &recipe = m_recipes.at(index.row());
-    switch (role) {
-    case RecipeIdRole:
-        return UuidText::toText(recipe.id);
-    case Qt::DisplayRole:
-    case NameRole:
-        return recipe.name;
-    case CookingTimeRole:
-        return recipe.cookingTimeText().value_or(QString());
-    case IsFavoriteRole:
-        return recipe.isFavorite;
-    case ThumbnailRole:
-        return QStringLiteral("image://thumb/") + UuidText::toText(recipe.id) + u'/'
-            + QString::number(recipe.modified.toMSecsSinceEpoch());
-    case StyledNameRole:
+    const Recipe &recipe = rows().at(index.row()).recipe;
+    if (role == StyledNameRole)
         return highlighted(recipe.name, m_searchText, m_highlightColor);
-    case IngredientLinesRole:
-        return ingredientLines(recipe, m_searchText, m_highlightColor);
-    }
-    return {};
+    return ingredientLines(recipe, m_searchText, m_highlightColor);
 }
 
 QHash<int, QByteArray> SearchResultModel::roleNames() const
 {
-    return {{RecipeIdRole, "recipeId"}, {NameRole, "name"}, {CookingTimeRole, "cookingTime"},
-        {IsFavoriteRole, "isFavorite"}, {ThumbnailRole, "thumbnail"}, {StyledNameRole, "styledName"},
-        {IngredientLinesRole, "ingredientLines"}};
+    QHash<int, QByteArray> names = RecipeRowListModel::roleNames();
+    names.insert(StyledNameRole, "styledName");
+    names.insert(IngredientLinesRole, "ingredientLines");
+    return names;
+}
+
+QList<Recipe> SearchResultModel::recipes() const
+{
+    QList<Recipe> list;
+    list.reserve(rows().size());
+    for (const RecipeRowViewModel &row : rows())
+        list.append(row.recipe);
+    return list;
 }
 
 std::optional<Recipe> SearchResultModel::recipe(const QUuid &id) const
 {
-    for (const Recipe &recipe : m_recipes) {
-        if (recipe.id == id)
-            return recipe;
-    }
-    return std::nullopt;
-}
-
-int SearchResultModel::indexOf(const QString &recipeId) const
-{
-    const std::optional<QUuid> id = UuidText::fromText(recipeId);
-    for (qsizetype i = 0; id && i < m_recipes.size(); ++i) {
-        if (m_recipes.at(i).id == *id)
-            return int(i);
-    }
-    return -1;
+    const std::optional<RecipeRowViewModel> found = row(id);
+    return found ? std::optional<Recipe>(found->recipe) : std::nullopt;
 }
 
 void SearchResultModel::apply(const QList<Recipe> &recipes)
 {
-    const int before = count();
-    RowDiff::apply(*this, m_recipes, recipes, [](const Recipe &recipe) { return recipe.id; });
-    if (count() != before)
-        emit countChanged();
+    QList<RecipeRowViewModel> made;
+    made.reserve(recipes.size());
+    for (const Recipe &recipe : recipes) {
+        if (std::optional<RecipeRowViewModel> row = RecipeRowViewModel::make(recipe))
+            made.append(std::move(*row));
+    }
+    RecipeRowListModel::apply(made);
 }
 
 void SearchResultModel::setSearchText(const QString &text)
@@ -94,8 +73,8 @@ void SearchResultModel::setHighlightColor(const QColor &color)
 
 void SearchResultModel::restyle()
 {
-    if (!m_recipes.isEmpty())
-        emit dataChanged(index(0), index(int(m_recipes.size()) - 1), {StyledNameRole, IngredientLinesRole});
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1), {StyledNameRole, IngredientLinesRole});
 }
 
 QString SearchResultModel::highlighted(const QString &text, const QString &searchText, const QColor &color)

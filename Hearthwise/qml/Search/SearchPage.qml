@@ -43,6 +43,7 @@ Rectangle {
         anchors.fill: parent
 
         initialItem: Item {
+            StackView.onActivated: RecipeSearch.reportScreen()
             ColumnLayout {
                 anchors.fill: parent
                 spacing: 0

@@ -46,24 +46,12 @@ ItemDelegate {
             Layout.fillWidth: true
             spacing: Theme.spacing
 
-            Image {
+            RecipeThumbnail {
                 objectName: "searchResultThumbnail"
                 Layout.preferredWidth: 80
                 Layout.preferredHeight: 60
-                source: row.thumbnail
-                sourceSize: Qt.size(160, 120)
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-                cache: false
-                clip: true
-                Accessible.ignored: true
-                Image {
-                    anchors.fill: parent
-                    visible: parent.status !== Image.Ready
-                    source: Theme.asset("recipe_thumb")
-                    sourceSize: Qt.size(160, 120)
-                    fillMode: Image.PreserveAspectCrop
-                }
+                Layout.alignment: Qt.AlignVCenter
+                thumbnail: row.thumbnail
             }
 
             ColumnLayout {
