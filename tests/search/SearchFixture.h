@@ -17,12 +17,12 @@ using SentEvent = QPair<QString, QVariantMap>;
 
 struct Search
 {
-    std::unique_ptr<CoreDataService> service;
+    std::shared_ptr<CoreDataService> service;
     std::unique_ptr<ListProvider<RecipeCategory>> allCategories;
     QList<SentEvent> events;
     std::unique_ptr<RecipeSearchViewModel> model;
 
-    explicit Search(std::unique_ptr<CoreDataService> loaded)
+    explicit Search(std::shared_ptr<CoreDataService> loaded)
         : service(std::move(loaded))
         , allCategories(std::make_unique<ListProvider<RecipeCategory>>(service.get(),
               QList<SortDescriptor>{SortDescriptor{QStringLiteral("index"), true}}, std::nullopt))

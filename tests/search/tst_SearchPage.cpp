@@ -1,5 +1,7 @@
 #include "SearchFixture.h"
 
+#include "../recipe/RecipeFixture.h"
+
 #include "../ui/QmlScene.h"
 
 #include "Lists/RecipeThumbnailProvider.h"
@@ -21,6 +23,8 @@ class tst_SearchPage : public QObject
     Q_OBJECT
 
 private:
+    // The services the pages resolve (the detail page and the timers bar), registered.
+    RecipeFixture m_services;
     std::unique_ptr<Search> m_search;
     std::unique_ptr<QmlScene> m_scene;
     RecipeCategory m_soups = category(QStringLiteral("Soups"));
@@ -65,21 +69,24 @@ private:
 private slots:
     void init()
     {
-        auto service = loadedService();
-        QVERIFY(service);
+        QVERIFY(m_services.setUp());
+        std::shared_ptr<CoreDataService> service = m_services.store;
         m_leek.categoryList = {m_soups};
         m_chicken.categoryList = {m_soups};
         m_pasta.ingredientSectionList = {section({QStringLiteral("200 g pasta"), QStringLiteral("1 onion")})};
-        QVERIFY(write(*service, [&](SqliteDatabase &database) {
+        // The fixture's store file outlives a test function: start from an empty one.
+        QVERIFY(write(*service, [&](SqliteDatabase &database) -> std::optional<SqliteError> {
+            if (auto error = database.exec(QStringLiteral("DELETE FROM RecipeEntity; DELETE FROM CategoryEntity")))
+                return error;
             return insert(database, {m_soups}, {m_leek, m_chicken, m_pasta});
         }));
         m_search = std::make_unique<Search>(std::move(service));
         RecipeSearch::setModel(m_search->model.get());
         m_scene = std::make_unique<QmlScene>();
         // The rows' pictures come from this test's store.
-        CoreDataService *store = m_search->service.get();
+        std::shared_ptr<CoreDataService> store = m_search->service;
         m_scene->engine().addImageProvider(QLatin1String(RecipeThumbnailProvider::providerId),
-            new RecipeThumbnailProvider([store] { return std::shared_ptr<CoreDataService>(std::shared_ptr<void>(), store); }));
+            new RecipeThumbnailProvider([store] { return store; }));
         QVERIFY2(m_scene->load("import QtQuick\nimport Hearthwise\nSearchPage { width: 400; height: 700 }"),
             qPrintable(m_scene->errors()));
     }
@@ -89,6 +96,7 @@ private slots:
         m_scene.reset();
         RecipeSearch::setModel(nullptr);
         m_search.reset();
+        m_services.tearDown();
     }
 
     void typeChooseASuggestionAndOpenAResult()
@@ -115,6 +123,7 @@ private slots:
         QObject *detail = stack()->property("currentItem").value<QObject *>();
         QVERIFY(detail);
         QCOMPARE(detail->property("recipeId").toString(), UuidText::toText(m_chicken.id));
+        QCOMPARE(detail->property("openPoint").toString(), QStringLiteral("appSearch"));
     }
 
     void ingredientLinesAreListedUnderTheName()

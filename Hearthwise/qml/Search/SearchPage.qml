@@ -22,7 +22,7 @@ Rectangle {
 
     function openRecipe(recipeId) {
         if (search.results.indexOf(recipeId) >= 0)
-            stackView.push(Qt.resolvedUrl("../Recipe/RecipeDetailPage.qml"), {recipeId: recipeId})
+            stackView.push(Qt.resolvedUrl("../Recipe/RecipeDetailPage.qml"), {recipeId: recipeId, openPoint: "appSearch"})
     }
 
     function confirmDelete(recipeId) {
@@ -55,6 +55,12 @@ Rectangle {
                     text: Texts.localized("ContentView.Search")
                     font: Theme.largeTitle
                     color: Theme.label
+                }
+
+                TimersBar {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: height
+                    barHeight: 70
                 }
 
                 TokenSearchBar {
