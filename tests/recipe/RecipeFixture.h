@@ -42,18 +42,22 @@ struct RecipeFixture
     std::shared_ptr<RecipeShareService> share;
 
     // Clock: now, or the given moment. Share service: the given base address, or none.
+    // The store file is named `storeName` in the test stores folder, so that test programs
+    // running at the same time do not share one.
     bool setUp(const QDateTime &start = QDateTime(QDate(2026, 12, 26), QTime(18, 35), QTimeZone::utc()),
-               const QString &shareBase = {})
+               const QString &shareBase = {}, const QString &storeName = QStringLiteral("Hearthwise"))
     {
-        QFile::remove(UserDefaults::filePathForSuite(QStringLiteral("recipe-tests")));
+        const QString suite = storeName == QLatin1String("Hearthwise") ? QStringLiteral("recipe-tests")
+                                                                        : storeName + QStringLiteral("-tests");
+        QFile::remove(UserDefaults::filePathForSuite(suite));
         store = std::shared_ptr<CoreDataService>(
-            StoreFixture::loadedService(AppTarget::tests, false, QStringLiteral("Hearthwise")).release());
+            StoreFixture::loadedService(AppTarget::tests, false, storeName).release());
         if (!store)
             return false;
         clock = std::make_shared<ManualClock>(start);
         ticker = std::make_shared<Ticker>(clock.get());
         presenter = std::make_shared<FakeNotificationPresenter>();
-        defaults = std::make_shared<UserDefaults>(QStringLiteral("recipe-tests"));
+        defaults = std::make_shared<UserDefaults>(suite);
         notifications = std::make_shared<UserNotificationCenter>(*defaults, presenter.get(), clock.get());
         timers = std::make_shared<TimerService>(*defaults, notifications.get(), clock.get(), ticker.get());
         idleTimer = std::make_shared<IdleTimer>(QDBusConnection(QStringLiteral("no-session-bus")));

@@ -69,7 +69,7 @@ private:
 private slots:
     void init()
     {
-        QVERIFY(m_services.setUp());
+        QVERIFY(m_services.setUp(QDateTime::currentDateTimeUtc(), {}, QStringLiteral("SearchPage")));
         std::shared_ptr<CoreDataService> service = m_services.store;
         m_leek.categoryList = {m_soups};
         m_chicken.categoryList = {m_soups};
