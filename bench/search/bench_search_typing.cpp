@@ -89,7 +89,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     SqliteDatabase baseline;
-    baseline.open(service->persistentContainer()->storeLocation(), SqliteDatabase::Mode::ReadOnly);
+    if (auto error = baseline.open(service->persistentContainer()->storeLocation(), SqliteDatabase::Mode::ReadOnly)) {
+        std::printf("opening the baseline connection failed: %s\n", qPrintable(error->description()));
+        return 2;
+    }
 
     ListProvider<RecipeCategory> categories(service.get(), {}, std::nullopt);
     RecipeSearchViewModel model(service.get(), &categories, {});

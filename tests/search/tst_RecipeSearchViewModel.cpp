@@ -22,6 +22,7 @@ private:
     RecipeCategory m_quick = category(QStringLiteral("Quick"));
     RecipeCategory m_eggDishes = category(QStringLiteral("Egg dishes"));
     RecipeCategory m_soupsLower = category(QStringLiteral("soups"));
+    int m_storeNumber = 0;
 
     static Recipe withLines(const QString &name, const QStringList &lines, const QList<RecipeCategory> &categories = {})
     {
@@ -62,7 +63,10 @@ private:
 private slots:
     void init()
     {
-        auto service = loadedService();
+        // A store file of its own per test, as the app has one: an in-memory store shares
+        // its tables' locks between connections, so a read made while the row actions'
+        // writes are still running fails there instead of seeing the last commit.
+        auto service = loadedService(AppTarget::tests, false, QStringLiteral("Search%1").arg(++m_storeNumber));
         QVERIFY(service);
         QVERIFY(write(*service, [&](SqliteDatabase &database) {
             return insert(database, {m_soups, m_quick, m_eggDishes, m_soupsLower}, collection());

@@ -1,6 +1,7 @@
 #include "StoreWrites.h"
 
 #include "Coding/UuidText.h"
+#include "Data/CoreData/ListProvider.h"
 #include "Intents/InteractionDonations.h"
 
 #include <QDir>
@@ -193,7 +194,7 @@ private slots:
         QTest::addColumn<bool>("readFirst");
         QTest::addColumn<bool>("withReadList");
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("read by this service, then removed") << true << false << true;
+        QTest::newRow("read by this service, but no read list named") << true << false << false;
         QTest::newRow("removed from the caller's read list") << true << true << true;
         QTest::newRow("never handed out") << false << false << false;
         QTest::newRow("not in the caller's (empty) read list") << false << true << false;
@@ -230,6 +231,42 @@ private slots:
             QTest::qWait(50);
             QVERIFY(donated().contains(UuidText::toText(removed.id)));
         }
+    }
+
+    // Two screens read the same service: the first read its list before a category was
+    // added elsewhere, and only the second was handed the new one. The first's whole-list
+    // write removes what it left out of its own read, never what only the other saw.
+    void aStaleListNeverDeletesWhatAnotherReaderSaw_data()
+    {
+        QTest::addColumn<bool>("withReadList");
+        QTest::newRow("the stale caller names its read list") << true;
+        QTest::newRow("the stale caller names no read list") << false;
+    }
+
+    void aStaleListNeverDeletesWhatAnotherReaderSaw()
+    {
+        QFETCH(bool, withReadList);
+        auto service = loadedService(AppTarget::tests, false, QStringLiteral("TwoReaders") + QTest::currentDataTag());
+        QVERIFY(service);
+        const RecipeCategory kept = category(QStringLiteral("Kept"));
+        const RecipeCategory removed = category(QStringLiteral("Removed"));
+        QCOMPARE(service->replaceCategoryList({kept, removed}), Outcome::saved);
+        const QList<RecipeCategory> staleRead = stored(*service);
+
+        QVERIFY(write(*service, [](SqliteDatabase &database) {
+            return insert(database, {category(QStringLiteral("Added elsewhere"))}, {});
+        }));
+        ListProvider<RecipeCategory> otherReader(service.get(),
+            {SortDescriptor{QStringLiteral("index"), true}}, std::nullopt);
+        QTRY_COMPARE_WITH_TIMEOUT(otherReader.list().size(), 3, 20000);
+
+        const auto outcome = withReadList ? service->replaceCategoryList({kept}, staleRead)
+                                          : service->replaceCategoryList({kept});
+        QVERIFY(outcome != Outcome::failed);
+        const QStringList names = storedNames(*service);
+        QVERIFY(names.contains(QStringLiteral("Added elsewhere")));
+        QVERIFY(names.contains(QStringLiteral("Kept")));
+        QCOMPARE(names.contains(QStringLiteral("Removed")), !withReadList);
     }
 
     void anEmptyListNeverDeletesStaticCategories()

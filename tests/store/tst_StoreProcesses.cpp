@@ -157,7 +157,7 @@ private slots:
         const auto addedId = UuidText::fromText(QString::fromUtf8(other->readAllStandardOutput().trimmed()));
         QVERIFY(addedId);
 
-        QCOMPARE(service->replaceCategoryList({kept}), Outcome::saved);
+        QCOMPARE(service->replaceCategoryList({kept}, *read), Outcome::saved);
         const auto after = await<QList<RecipeCategory>>([&](auto done) { service->loadAllCategoryList(done); });
         QVERIFY(after);
         QStringList names;

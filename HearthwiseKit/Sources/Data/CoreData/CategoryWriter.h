@@ -25,9 +25,9 @@ class SqliteDatabase;
 // program, the cloud or another screen may have added a category after the caller read
 // its list; such a category is absent from the list without having been removed. So a
 // stored category that is missing from the list is deleted only when `mayDelete`
-// answers true for its identifier: the caller's last read held it (or, when the caller
-// cannot name its read, this program handed it out in a read). A failed or empty read
-// therefore deletes nothing. Static categories are never deleted, and stored rows that
+// answers true for its identifier: the caller's own last read held it. What other
+// readers of the same store were handed says nothing about what this caller saw. A
+// failed or empty read therefore deletes nothing. Static categories are never deleted, and stored rows that
 // do not read as categories are never deleted either.
 class CategoryWriter
 {

@@ -232,11 +232,8 @@ std::optional<RecipeCategory> CoreDataService::loadCategory(const QUrl &objectUr
 {
     std::optional<RecipeCategory> category;
     const auto key = keyOfUri(objectUri, QStringLiteral("CategoryEntity"));
-    if (key) {
+    if (key)
         readNow([&](SqliteDatabase &database) { category = readCategoryByKey(database, *key, {}); });
-        if (category)
-            noteCategoriesSeen({*category});
-    }
     return category;
 }
 
@@ -343,7 +340,6 @@ void CoreDataService::loadAllCategoryList(std::function<void(const QList<RecipeC
             }
             categories += countedStaticCategories(database, {RecipeCategory::new_(), RecipeCategory::favorite()},
                 QStringLiteral("Load Favorite Category error"));
-            noteCategoriesSeen(categories);
             return categories;
         },
         {}, std::move(completion));
@@ -374,8 +370,6 @@ void CoreDataService::loadCategory(const QUuid &id,
             }
             const auto key = std::get<std::optional<qint64>>(found);
             auto category = key ? readCategoryByKey(database, *key, message) : std::nullopt;
-            if (category)
-                noteCategoriesSeen({*category});
             return category;
         },
         std::nullopt, std::move(completion));
@@ -424,14 +418,13 @@ void CoreDataService::fetchCategories(const FetchRequest &request,
 {
     using Result = std::variant<QList<RecipeCategory>, SqliteError>;
     readLater<Result>(
-        [this, request](SqliteDatabase &database) -> Result {
+        [request](SqliteDatabase &database) -> Result {
             auto compiled = QueryCompiler::compile(request);
             if (const QString *problem = std::get_if<QString>(&compiled))
                 return QueryCompiler::asError(*problem);
             QList<RecipeCategory> categories;
             if (auto error = CategoryEntityReader(database).read(std::get<CompiledQuery>(compiled), categories))
                 return *error;
-            noteCategoriesSeen(categories);
             return categories;
         },
         QList<RecipeCategory>(), std::move(completion));

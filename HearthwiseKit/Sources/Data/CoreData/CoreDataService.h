@@ -165,12 +165,15 @@ public:
     [[nodiscard]] WriteOutcome deleteRecipe(const Recipe &recipe);
 
     // Category writes; both return once saved or failed. The list is the whole ordered
-    // category list. A stored category missing from it is deleted only when the caller
-    // could have seen it (see CategoryListWriter): with `readList`, when it is in that
-    // list, the one the caller last received; without, when this service has handed it
-    // out in a read. Static categories are never deleted.
+    // category list. A stored category missing from it is deleted only when it is in
+    // `readList`, the list this caller last received (see CategoryWriter): what other
+    // readers of this service were handed never counts, so one caller's stale list
+    // cannot delete a category that only another screen has seen. Without a read list
+    // the write adds, moves and updates, and deletes nothing. Static categories are
+    // never deleted.
     [[nodiscard]] WriteOutcome replaceCategoryList(const QList<RecipeCategory> &categories);
-    WriteOutcome replaceCategoryList(const QList<RecipeCategory> &categories, const QList<RecipeCategory> &readList);
+    [[nodiscard]] WriteOutcome replaceCategoryList(const QList<RecipeCategory> &categories,
+        const QList<RecipeCategory> &readList);
     [[nodiscard]] WriteOutcome replaceCategory(const RecipeCategory &category, qint64 newIndex);
 
     // Maintenance of the profile screen. Rebuilds the search index in the background:
@@ -251,7 +254,6 @@ private:
     // Updates the stored recipe with this id through `update`; nothing when it is gone.
     void updateRecipe(const QUuid &id, const QString &errorMessage,
         std::function<std::optional<SqliteError>(SqliteDatabase &, qint64)> update, WriteCompletion completion);
-    void noteCategoriesSeen(const QList<RecipeCategory> &categories);
     [[nodiscard]] WriteOutcome writeCategoryList(const QList<RecipeCategory> &categories,
         std::function<bool(const QUuid &)> mayDelete);
 
@@ -274,7 +276,6 @@ private:
     mutable QMutex m_writeMutex; // guards the members below, read by the write queue
     std::shared_ptr<PersistentContainer> m_writeContainer;
     StoreChange m_beforeCommit;
-    QSet<QUuid> m_seenCategoryIds;
     std::unique_ptr<WorkQueue> m_writeQueue;
     std::unique_ptr<WorkQueue> m_queue; // last: stopped first, before what its work uses
 };

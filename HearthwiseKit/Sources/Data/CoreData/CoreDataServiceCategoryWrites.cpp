@@ -35,19 +35,10 @@ QString describe(const RecipeCategory &category)
 
 } // namespace
 
-void CoreDataService::noteCategoriesSeen(const QList<RecipeCategory> &categories)
-{
-    QMutexLocker lock(&m_writeMutex);
-    for (const RecipeCategory &category : categories)
-        m_seenCategoryIds.insert(category.id);
-}
-
 CoreDataService::WriteOutcome CoreDataService::replaceCategoryList(const QList<RecipeCategory> &categories)
 {
-    return writeCategoryList(categories, [this](const QUuid &id) {
-        QMutexLocker lock(&m_writeMutex);
-        return m_seenCategoryIds.contains(id);
-    });
+    // A caller that names no read list has seen nothing it could have removed.
+    return replaceCategoryList(categories, {});
 }
 
 CoreDataService::WriteOutcome CoreDataService::replaceCategoryList(const QList<RecipeCategory> &categories,
