@@ -103,9 +103,12 @@ void pageAgainstBase64()
         for (const Recipe::Instruction &instruction : recipe.instructions)
             sink += instruction.imageData->toBase64().size();
     });
-    const double page = timedMedian([&] { sink += RecipeShareViewModel(recipe).renderHTML({}).size(); });
-    std::printf("share page, 20 photos of 500 KB: %.1f ms; Base64 of the same bytes: %.1f ms; ratio %.2f (target <= 2)\n",
+    const double page = timedMedian([&] { sink += RecipeShareViewModel(recipe).renderPage({}).size(); });
+    const double text = timedMedian([&] { sink += RecipeShareViewModel(recipe).renderHTML({}).size(); });
+    std::printf("share page, 20 photos of 500 KB, as UTF-8 (what a web view loads): %.1f ms; Base64 of the same bytes: "
+                "%.1f ms; ratio %.2f (target <= 2)\n",
                 page, base64, page / base64);
+    std::printf("the same page as QString text: %.1f ms; ratio %.2f\n", text, text / base64);
     std::fflush(stdout);
     if (sink == 0)
         std::printf("(nothing rendered)\n");
@@ -113,12 +116,12 @@ void pageAgainstBase64()
 
 void exportAgainstPrinting()
 {
-    const QString html = RecipeShareViewModel(recipeWithPhotos(20, printablePhoto)).renderHTML({});
+    const QByteArray html = RecipeShareViewModel(recipeWithPhotos(20, printablePhoto)).renderPage({});
     QObject context;
 
     const double direct = timedMedian([&] {
         QWebEngineProfile profile;
-        InMemoryPageHandler document(html.toUtf8());
+        InMemoryPageHandler document(html);
         document.install(profile);
         auto page = std::make_unique<QWebEnginePage>(&profile);
         std::optional<QByteArray> pdf;
@@ -155,6 +158,8 @@ int main(int argc, char *argv[])
     WebEngineStartup::prepare();
     QGuiApplication app(argc, argv);
     pageAgainstBase64();
-    exportAgainstPrinting();
+    // "--page" times the page alone (for a profiler).
+    if (!app.arguments().contains(QStringLiteral("--page")))
+        exportAgainstPrinting();
     return 0;
 }

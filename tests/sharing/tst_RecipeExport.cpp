@@ -86,7 +86,7 @@ RecipePDFExporter::Result exportNow(const QString &html, const QString &title, b
     std::optional<RecipePDFExporter::Result> result;
     const auto done = [&](const RecipePDFExporter::Result &answer) { result = answer; };
     if (renderer)
-        RecipePDFExporter::export_(std::move(renderer), html, title, asImage, &context, done, limit);
+        RecipePDFExporter::export_(std::move(renderer), html.toUtf8(), title, asImage, &context, done, limit);
     else
         RecipePDFExporter::export_(html, title, asImage, &context, done, limit);
     // Generous: the engine starts its processes on the first export of a loaded machine.
@@ -133,7 +133,7 @@ class FakeRenderer : public RecipePageRenderer
 {
 public:
     explicit FakeRenderer(std::optional<Output> output) : m_output(std::move(output)) {}
-    void render(const QString &, bool, Done done) override
+    void render(const QByteArray &, bool, Done done) override
     {
         if (m_output)
             done(*m_output);

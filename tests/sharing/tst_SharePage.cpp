@@ -35,7 +35,7 @@ namespace {
 QByteArray withIconMarker(QString html, const RecipeShareViewModel &model)
 {
     if (model.promoIconDataURL)
-        html.replace(*model.promoIconDataURL, QStringLiteral("{{PROMO_ICON}}"));
+        html.replace(QString::fromLatin1(*model.promoIconDataURL), QStringLiteral("{{PROMO_ICON}}"));
     return html.toUtf8();
 }
 
@@ -52,7 +52,7 @@ void tst_SharePage::pageOfAFullRecipe()
 {
     const RecipeShareViewModel model(ShareFixture::fullRecipe());
     QVERIFY2(model.promoIconDataURL.has_value(), "the app icon asset draws");
-    QVERIFY(model.promoIconDataURL->startsWith(QStringLiteral("data:image/png;base64,iVBORw0KGgo")));
+    QVERIFY(model.promoIconDataURL->startsWith("data:image/png;base64,iVBORw0KGgo"));
     QVERIFY(matchesGoldenFile(QStringLiteral("share-page-full.html"),
                               withIconMarker(model.renderHTML(RecipeShareRenderOptions::default_()), model)));
 }
@@ -201,6 +201,13 @@ void tst_SharePage::pictureMediaTypeFromBytes_data()
     QTest::newRow("svg text") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>")
                               << QStringLiteral("application/octet-stream");
     QTest::newRow("empty") << QByteArray() << QStringLiteral("application/octet-stream");
+    // Every remainder of Base64's three-byte groups, over all byte values.
+    QByteArray everyByte(3 * 256, Qt::Uninitialized);
+    for (int i = 0; i < everyByte.size(); ++i)
+        everyByte[i] = char((i * 7) % 256);
+    QTest::newRow("whole groups") << everyByte << QStringLiteral("application/octet-stream");
+    QTest::newRow("one byte over") << everyByte + "A" << QStringLiteral("application/octet-stream");
+    QTest::newRow("two bytes over") << everyByte + "AB" << QStringLiteral("application/octet-stream");
 }
 
 void tst_SharePage::pictureMediaTypeFromBytes()
@@ -208,7 +215,8 @@ void tst_SharePage::pictureMediaTypeFromBytes()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, mediaType);
     const QString url = QStringLiteral("data:") + mediaType + QStringLiteral(";base64,") + QString::fromLatin1(bytes.toBase64());
-    QCOMPARE(PictureDataURL::of(bytes), url);
+    QCOMPARE(QString::fromLatin1(PictureDataURL(bytes).text()), url);
+    QCOMPARE(PictureDataURL(bytes).length(), url.size());
 
     Recipe recipe = ShareFixture::fullRecipe();
     recipe.thumbnailData = bytes;

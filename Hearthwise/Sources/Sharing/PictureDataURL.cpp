@@ -1,8 +1,43 @@
 #include "Sharing/PictureDataURL.h"
 
-namespace PictureDataURL {
+namespace {
 
-QString mediaType(const QByteArray &bytes)
+constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+qsizetype base64Length(qsizetype bytes)
+{
+    return (bytes + 2) / 3 * 4;
+}
+
+// Standard Base64 (RFC 4648) with padding, into a buffer of base64Length(size) bytes.
+void encodeBase64(const uchar *in, qsizetype size, char *out)
+{
+    qsizetype i = 0;
+    for (; i + 3 <= size; i += 3) {
+        const quint32 group = quint32(in[i]) << 16 | quint32(in[i + 1]) << 8 | in[i + 2];
+        *out++ = alphabet[group >> 18];
+        *out++ = alphabet[(group >> 12) & 63];
+        *out++ = alphabet[(group >> 6) & 63];
+        *out++ = alphabet[group & 63];
+    }
+    if (i == size)
+        return;
+    const bool two = i + 1 < size;
+    const quint32 group = quint32(in[i]) << 16 | (two ? quint32(in[i + 1]) << 8 : 0);
+    *out++ = alphabet[group >> 18];
+    *out++ = alphabet[(group >> 12) & 63];
+    *out++ = two ? alphabet[(group >> 6) & 63] : '=';
+    *out++ = '=';
+}
+
+} // namespace
+
+PictureDataURL::PictureDataURL(const QByteArray &bytes)
+    : m_bytes(bytes), m_prefix("data:" + mediaType(bytes).toLatin1() + ";base64,")
+{
+}
+
+QString PictureDataURL::mediaType(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xD8\xFF"))
         return QStringLiteral("image/jpeg");
@@ -15,16 +50,23 @@ QString mediaType(const QByteArray &bytes)
     return QStringLiteral("application/octet-stream");
 }
 
-QString of(const QByteArray &bytes)
+qsizetype PictureDataURL::length() const
 {
-    const QByteArray base64 = bytes.toBase64();
-    QString url;
-    url.reserve(base64.size() + 40);
-    url += QLatin1String("data:");
-    url += mediaType(bytes);
-    url += QLatin1String(";base64,");
-    url += QLatin1String(base64);
-    return url;
+    return m_prefix.size() + base64Length(m_bytes.size());
 }
 
-} // namespace PictureDataURL
+QByteArray PictureDataURL::text() const
+{
+    QByteArray out;
+    appendTo(out);
+    return out;
+}
+
+void PictureDataURL::appendTo(QByteArray &out) const
+{
+    out.append(m_prefix);
+    const qsizetype start = out.size();
+    // resize() leaves the new bytes as they are: the encoder writes each once.
+    out.resize(start + base64Length(m_bytes.size()));
+    encodeBase64(reinterpret_cast<const uchar *>(m_bytes.constData()), m_bytes.size(), out.data() + start);
+}

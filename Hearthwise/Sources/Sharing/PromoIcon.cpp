@@ -11,7 +11,7 @@ namespace {
 // the exported image.
 constexpr int iconPixels = 120;
 
-std::optional<QString> drawIcon()
+std::optional<QByteArray> drawIcon()
 {
     QSvgRenderer renderer(QStringLiteral(":/HearthwiseUI/assets/savoro-icon.svg"));
     if (!renderer.isValid())
@@ -26,16 +26,16 @@ std::optional<QString> drawIcon()
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || png.isEmpty())
         return std::nullopt;
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    return QByteArrayLiteral("data:image/png;base64,") + png.toBase64();
 }
 
 } // namespace
 
 namespace PromoIcon {
 
-const std::optional<QString> &dataURL()
+const std::optional<QByteArray> &dataURL()
 {
-    static const std::optional<QString> url = drawIcon();
+    static const std::optional<QByteArray> url = drawIcon();
     return url;
 }
 

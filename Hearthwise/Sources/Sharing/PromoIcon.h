@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <optional>
 
@@ -9,6 +9,6 @@
 // is missing or cannot be drawn there is none, and that finding is kept too.
 namespace PromoIcon {
 
-const std::optional<QString> &dataURL();
+const std::optional<QByteArray> &dataURL();
 
 } // namespace PromoIcon

@@ -29,7 +29,7 @@ public:
             connect(context, &QObject::destroyed, this, [this] { stop(); });
     }
 
-    void start(const QString &html, std::chrono::milliseconds limit)
+    void start(const QByteArray &page, std::chrono::milliseconds limit)
     {
         m_timer.setSingleShot(true);
         connect(&m_timer, &QTimer::timeout, this, [this, limit] {
@@ -39,7 +39,7 @@ public:
         });
         m_timer.start(limit);
         QPointer<ExportJob> self(this);
-        m_renderer->render(html, m_asImage, [self](RecipePageRenderer::Output output) {
+        m_renderer->render(page, m_asImage, [self](RecipePageRenderer::Output output) {
             if (!self)
                 return;
             if (auto *error = std::get_if<RecipeExportError>(&output))
@@ -131,15 +131,21 @@ QString cutToBytes(const QString &text, qsizetype maximum)
 void RecipePDFExporter::export_(const QString &html, const QString &title, bool asImage, QObject *context,
                                 Completion completion, std::chrono::milliseconds limit)
 {
-    export_(std::make_unique<WebPageRenderer>(), html, title, asImage, context, std::move(completion), limit);
+    export_(html.toUtf8(), title, asImage, context, std::move(completion), limit);
 }
 
-void RecipePDFExporter::export_(std::unique_ptr<RecipePageRenderer> renderer, const QString &html,
+void RecipePDFExporter::export_(const QByteArray &page, const QString &title, bool asImage, QObject *context,
+                                Completion completion, std::chrono::milliseconds limit)
+{
+    export_(std::make_unique<WebPageRenderer>(), page, title, asImage, context, std::move(completion), limit);
+}
+
+void RecipePDFExporter::export_(std::unique_ptr<RecipePageRenderer> renderer, const QByteArray &page,
                                 const QString &title, bool asImage, QObject *context, Completion completion,
                                 std::chrono::milliseconds limit)
 {
     auto *job = new ExportJob(std::move(renderer), title, asImage, context, std::move(completion));
-    job->start(html, limit);
+    job->start(page, limit);
 }
 
 QString RecipePDFExporter::sanitizedFileName(const QString &title)

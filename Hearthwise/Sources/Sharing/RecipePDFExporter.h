@@ -32,8 +32,12 @@ public:
     // object (WebEngineStartup::prepare()).
     static void export_(const QString &html, const QString &title, bool asImage, QObject *context,
                         Completion completion, std::chrono::milliseconds limit = defaultLimit);
+    // The same for the page as UTF-8 (RecipeShareViewModel::renderPage), which spares
+    // converting a page of many photos.
+    static void export_(const QByteArray &page, const QString &title, bool asImage, QObject *context,
+                        Completion completion, std::chrono::milliseconds limit = defaultLimit);
     // The same with a renderer of the caller's.
-    static void export_(std::unique_ptr<RecipePageRenderer> renderer, const QString &html, const QString &title,
+    static void export_(std::unique_ptr<RecipePageRenderer> renderer, const QByteArray &page, const QString &title,
                         bool asImage, QObject *context, Completion completion,
                         std::chrono::milliseconds limit = defaultLimit);
 

@@ -19,6 +19,6 @@ public:
 
     virtual ~RecipePageRenderer() = default;
 
-    // Calls `done` at most once, on the thread that called render.
-    virtual void render(const QString &html, bool asImage, Done done) = 0;
+    // Calls `done` at most once, on the thread that called render. `page` is UTF-8.
+    virtual void render(const QByteArray &page, bool asImage, Done done) = 0;
 };

@@ -35,9 +35,39 @@ namespace RecipeShare = L10n::Localizable::RecipeShare;
     return trimmed;
 }
 
-const QLatin1String lineFeed("\n");
 
 } // namespace
+
+// The page as UTF-8 bytes, written piece by piece: texts are encoded as they come, the
+// pictures' ASCII data URLs are copied as they are.
+class PageWriter
+{
+public:
+    explicit PageWriter(QByteArray &bytes) : m_bytes(bytes) {}
+    PageWriter &operator<<(const char *literal)
+    {
+        m_bytes.append(literal);
+        return *this;
+    }
+    PageWriter &operator<<(const QByteArray &ascii)
+    {
+        m_bytes.append(ascii);
+        return *this;
+    }
+    PageWriter &operator<<(const PictureDataURL &picture)
+    {
+        picture.appendTo(m_bytes);
+        return *this;
+    }
+    PageWriter &operator<<(const QString &text)
+    {
+        m_bytes.append(text.toUtf8());
+        return *this;
+    }
+
+private:
+    QByteArray &m_bytes;
+};
 
 RecipeShareViewModel::RecipeShareViewModel(const Recipe &recipe)
     : slug(UuidText::toText(recipe.id))
@@ -58,15 +88,15 @@ RecipeShareViewModel::RecipeShareViewModel(const Recipe &recipe)
         ingredientSections.append(shared);
     }
     for (const Recipe::Instruction &instruction : recipe.instructions) {
-        std::optional<QString> image;
+        std::optional<PictureDataURL> image;
         if (instruction.imageData)
-            image = PictureDataURL::of(*instruction.imageData);
+            image = PictureDataURL(*instruction.imageData);
         instructions.append({instruction.isSection, instruction.text, image});
     }
     for (const RecipeCategory &category : recipe.categoryList)
         categories.append(category.name);
     if (recipe.thumbnailData)
-        heroImageDataURL = PictureDataURL::of(*recipe.thumbnailData);
+        heroImageDataURL = PictureDataURL(*recipe.thumbnailData);
 }
 
 QString RecipeShareViewModel::appStoreLink()
@@ -83,151 +113,144 @@ double RecipeShareViewModel::rootFontSize(double fontScale)
 
 QString RecipeShareViewModel::renderHTML(const RecipeShareRenderOptions &options) const
 {
-    QString html;
-    qsizetype pictures = heroImageDataURL ? heroImageDataURL->size() * 3 : 0;
-    for (const Instruction &instruction : instructions)
-        pictures += instruction.imageDataURL ? instruction.imageDataURL->size() : 0;
-    html.reserve(pictures + 16384);
-
-    appendHead(html);
-    html += SharePageStyle::styleBlock(rootFontSize(options.fontScale));
-    html += QLatin1String("        </head>\n        <body>\n            <div class=\"page\">\n");
-    if (options.includeAppPromo)
-        appendPromoBanner(html, options);
-    appendHeader(html, options);
-    appendMetaGrid(html);
-    if (options.includeIngredients && !ingredientSections.isEmpty())
-        appendIngredients(html);
-    if (options.includeInstructions && !instructions.isEmpty())
-        appendInstructions(html, options);
-    html += QLatin1String("            </div>\n        </body>\n        </html>\n");
-    return html;
+    return QString::fromUtf8(renderPage(options));
 }
 
-void RecipeShareViewModel::appendHead(QString &html) const
+QByteArray RecipeShareViewModel::renderPage(const RecipeShareRenderOptions &options) const
+{
+    QByteArray bytes;
+    qsizetype pictures = heroImageDataURL ? heroImageDataURL->length() * 3 : 0;
+    for (const Instruction &instruction : instructions)
+        pictures += instruction.imageDataURL ? instruction.imageDataURL->length() : 0;
+    bytes.reserve(pictures + 32768);
+    PageWriter page(bytes);
+
+    appendHead(page);
+    page << SharePageStyle::styleBlock(rootFontSize(options.fontScale));
+    page << "        </head>\n        <body>\n            <div class=\"page\">\n";
+    if (options.includeAppPromo)
+        appendPromoBanner(page, options);
+    appendHeader(page, options);
+    appendMetaGrid(page);
+    if (options.includeIngredients && !ingredientSections.isEmpty())
+        appendIngredients(page);
+    if (options.includeInstructions && !instructions.isEmpty())
+        appendInstructions(page, options);
+    page << "            </div>\n        </body>\n        </html>\n";
+    return bytes;
+}
+
+void RecipeShareViewModel::appendHead(PageWriter &page) const
 {
     const QString escapedName = escapeHTML(name);
     const QString description = escapeHTML(metaDescription);
-    html += QLatin1String("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n    <meta charset=\"utf-8\" />\n"
-                          "    <meta name=\"viewport\" content=\"width=device-width\">\n    <title>");
-    html += escapedName + QStringLiteral(" \u00B7 Savoro</title>\n    <meta name=\"description\" content=\"");
-    html += description + QLatin1String("\" />\n    <meta property=\"og:title\" content=\"");
-    html += escapedName + QLatin1String("\" />\n    <meta property=\"og:description\" content=\"");
-    html += description + QLatin1String("\" />\n    <meta property=\"og:type\" content=\"article\" />\n"
-                                        "    <meta property=\"og:url\" content=\"");
-    html += escapeHTML(metadata.shareURL) + QLatin1String("\" />");
+    page << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n    <meta charset=\"utf-8\" />\n"
+            "    <meta name=\"viewport\" content=\"width=device-width\">\n    <title>"
+         << escapedName << " \u00B7 Savoro</title>\n    <meta name=\"description\" content=\"" << description
+         << "\" />\n    <meta property=\"og:title\" content=\"" << escapedName
+         << "\" />\n    <meta property=\"og:description\" content=\"" << description
+         << "\" />\n    <meta property=\"og:type\" content=\"article\" />\n    <meta property=\"og:url\" content=\""
+         << escapeHTML(metadata.shareURL) << "\" />";
     // The optional image lines follow the line before them with no break of their own,
     // as the page has always been written.
     if (heroImageDataURL)
-        html += QLatin1String("            <meta property=\"og:image\" content=\"") + *heroImageDataURL
-                + QLatin1String("\" />\n");
-    html += QLatin1String("    <meta name=\"twitter:card\" content=\"summary_large_image\" />\n"
-                          "    <meta name=\"twitter:title\" content=\"");
-    html += escapedName + QLatin1String("\" />\n    <meta name=\"twitter:description\" content=\"");
-    html += description + QLatin1String("\" />");
+        page << "            <meta property=\"og:image\" content=\"" << *heroImageDataURL << "\" />\n";
+    page << "    <meta name=\"twitter:card\" content=\"summary_large_image\" />\n"
+            "    <meta name=\"twitter:title\" content=\""
+         << escapedName << "\" />\n    <meta name=\"twitter:description\" content=\"" << description << "\" />";
     if (heroImageDataURL)
-        html += QLatin1String("            <meta name=\"twitter:image\" content=\"") + *heroImageDataURL
-                + QLatin1String("\" />\n");
+        page << "            <meta name=\"twitter:image\" content=\"" << *heroImageDataURL << "\" />\n";
 }
 
-void RecipeShareViewModel::appendPromoBanner(QString &html, const RecipeShareRenderOptions &options) const
+void RecipeShareViewModel::appendPromoBanner(PageWriter &page, const RecipeShareRenderOptions &options) const
 {
     const bool linked = options.showAppLink && metadata.appStoreURL;
-    html += QLatin1String("        ");
+    page << "        ";
     if (linked)
-        html += QLatin1String("<a class=\"promo-banner\" href=\"") + escapeHTML(*metadata.appStoreURL)
-                + QLatin1String("\" target=\"_blank\" rel=\"noopener\">");
+        page << "<a class=\"promo-banner\" href=\"" << escapeHTML(*metadata.appStoreURL)
+             << "\" target=\"_blank\" rel=\"noopener\">";
     else
-        html += QLatin1String("<div class=\"promo-banner\" role=\"presentation\">");
-    html += QLatin1String("\n            <div class=\"promo-head\">\n                ");
+        page << "<div class=\"promo-banner\" role=\"presentation\">";
+    page << "\n            <div class=\"promo-head\">\n                ";
     if (promoIconDataURL)
-        html += QLatin1String("<div class=\"promo-icon\" role=\"presentation\" style=\"background-image: url('")
-                + *promoIconDataURL + QLatin1String("');\"></div>");
+        page << "<div class=\"promo-icon\" role=\"presentation\" style=\"background-image: url('" << *promoIconDataURL
+             << "');\"></div>";
     else
-        html += QLatin1String("<div class=\"promo-icon promo-icon--fallback\" aria-hidden=\"true\">S</div>");
-    html += QLatin1String("\n                <div class=\"promo-copy\">\n                    <p class=\"promo-title\">")
-            + escapeHTML(RecipeShare::Promo::title())
-            + QLatin1String("</p>\n                    <p class=\"promo-subtitle\">")
-            + escapeHTML(RecipeShare::Promo::subtitle())
-            + QLatin1String("</p>\n                </div>\n            </div>\n            ");
+        page << "<div class=\"promo-icon promo-icon--fallback\" aria-hidden=\"true\">S</div>";
+    page << "\n                <div class=\"promo-copy\">\n                    <p class=\"promo-title\">"
+         << escapeHTML(RecipeShare::Promo::title()) << "</p>\n                    <p class=\"promo-subtitle\">"
+         << escapeHTML(RecipeShare::Promo::subtitle()) << "</p>\n                </div>\n            </div>\n            ";
     if (linked)
-        html += QLatin1String("            <div class=\"promo-cta-row\">\n                <div class=\"promo-cta\">")
-                + escapeHTML(RecipeShare::Promo::cta()) + QLatin1String("</div>\n            </div>");
-    html += QLatin1String("\n        ");
-    html += linked ? QLatin1String("</a>") : QLatin1String("</div>");
+        page << "            <div class=\"promo-cta-row\">\n                <div class=\"promo-cta\">"
+             << escapeHTML(RecipeShare::Promo::cta()) << "</div>\n            </div>";
+    page << "\n        " << (linked ? "</a>" : "</div>");
 }
 
-void RecipeShareViewModel::appendHeader(QString &html, const RecipeShareRenderOptions &options) const
+void RecipeShareViewModel::appendHeader(PageWriter &page, const RecipeShareRenderOptions &options) const
 {
-    html += QLatin1String("                <header>\n");
+    page << "                <header>\n";
     if (options.includeTitle)
-        html += QLatin1String("                    <h1>") + escapeHTML(name) + QLatin1String("</h1>\n");
+        page << "                    <h1>" << escapeHTML(name) << "</h1>\n";
     if (options.includeSummary && summary)
-        html += QLatin1String("                    <p>") + escapeHTML(*summary) + QLatin1String("</p>\n");
+        page << "                    <p>" << escapeHTML(*summary) << "</p>\n";
     if (options.includeHero && heroImageDataURL)
-        html += QLatin1String("                    <img class=\"hero\" src=\"") + *heroImageDataURL
-                + QLatin1String("\" alt=\"") + escapeHTML(name) + QLatin1String("\" />\n");
-    html += QLatin1String("                </header>\n                <section class=\"meta-grid\">\n");
+        page << "                    <img class=\"hero\" src=\"" << *heroImageDataURL << "\" alt=\"" << escapeHTML(name)
+             << "\" />\n";
+    page << "                </header>\n                <section class=\"meta-grid\">\n";
 }
 
-void RecipeShareViewModel::appendMetaGrid(QString &html) const
+void RecipeShareViewModel::appendMetaGrid(PageWriter &page) const
 {
-    const auto card = [&html](const QString &label, const std::optional<QString> &value) {
+    const auto card = [&page](const QString &label, const std::optional<QString> &value) {
         if (!value)
             return;
-        html += QLatin1String("            <div class=\"meta-card\">\n                <strong>") + escapeHTML(label)
-                + QLatin1String("</strong>\n                <div>") + escapeHTML(*value)
-                + QLatin1String("</div>\n            </div>");
+        page << "            <div class=\"meta-card\">\n                <strong>" << escapeHTML(label)
+             << "</strong>\n                <div>" << escapeHTML(*value) << "</div>\n            </div>";
     };
     card(RecipeShare::Meta::totalTime(), totalTimeText);
     card(RecipeShare::Meta::prepTime(), preparationTimeText);
     card(RecipeShare::Meta::cookTime(), cookingTimeText);
     card(RecipeShare::Meta::servings(), yield);
-    html += QLatin1String("                </section>\n");
+    page << "                </section>\n";
 }
 
-void RecipeShareViewModel::appendIngredients(QString &html) const
+void RecipeShareViewModel::appendIngredients(PageWriter &page) const
 {
-    html += QLatin1String("                <section>\n                    <h2>")
-            + escapeHTML(RecipeShare::Section::ingredients()) + QLatin1String("</h2>\n");
+    page << "                <section>\n                    <h2>" << escapeHTML(RecipeShare::Section::ingredients())
+         << "</h2>\n";
     for (const IngredientSection &section : ingredientSections) {
         if (section.title)
-            html += QLatin1String("                    <h3>") + escapeHTML(*section.title) + QLatin1String("</h3>\n");
+            page << "                    <h3>" << escapeHTML(*section.title) << "</h3>\n";
         if (section.ingredients.isEmpty())
             continue;
-        html += QLatin1String("                    <ul>\n");
+        page << "                    <ul>\n";
         for (const IngredientSection::Ingredient &ingredient : section.ingredients)
-            html += QLatin1String("                        <li>") + escapeHTML(ingredient.text)
-                    + QLatin1String("</li>\n");
-        html += QLatin1String("                    </ul>\n");
+            page << "                        <li>" << escapeHTML(ingredient.text) << "</li>\n";
+        page << "                    </ul>\n";
     }
-    html += QLatin1String("                </section>\n");
+    page << "                </section>\n";
 }
 
-void RecipeShareViewModel::appendInstructions(QString &html, const RecipeShareRenderOptions &options) const
+void RecipeShareViewModel::appendInstructions(PageWriter &page, const RecipeShareRenderOptions &options) const
 {
-    html += QLatin1String("                <section>\n                    <h2>")
-            + escapeHTML(RecipeShare::Section::instructions())
-            + QLatin1String("</h2>\n                    <ol class=\"instruction-list\">\n");
+    page << "                <section>\n                    <h2>" << escapeHTML(RecipeShare::Section::instructions())
+         << "</h2>\n                    <ol class=\"instruction-list\">\n";
     // People read "Step 1, Step 2" over the steps alone; headings take no number.
     qint64 step = 0;
     for (const Instruction &instruction : instructions) {
         if (instruction.isSection) {
-            html += QLatin1String("                        <li class=\"instruction-step\"><strong>")
-                    + escapeHTML(instruction.text) + QLatin1String("</strong></li>\n");
+            page << "                        <li class=\"instruction-step\"><strong>" << escapeHTML(instruction.text)
+                 << "</strong></li>\n";
             continue;
         }
         ++step;
-        html += QLatin1String("                        <li class=\"instruction-step\">\n"
-                              "                            <div class=\"instruction-label\">")
-                + escapeHTML(RecipeShare::Instruction::stepLabel(step)) + QLatin1String("</div>\n");
+        page << "                        <li class=\"instruction-step\">\n"
+                "                            <div class=\"instruction-label\">"
+             << escapeHTML(RecipeShare::Instruction::stepLabel(step)) << "</div>\n";
         if (options.includeInstructionImages && instruction.imageDataURL)
-            html += QLatin1String("                            <img class=\"instruction-image\" src=\"")
-                    + *instruction.imageDataURL + QLatin1String("\" alt=\"")
-                    + escapeHTML(RecipeShare::Instruction::imageAlt(step))
-                    + QLatin1String("\" loading=\"lazy\" />\n");
-        html += QLatin1String("                            <p>") + escapeHTML(instruction.text)
-                + QLatin1String("</p>\n                        </li>\n");
+            page << "                            <img class=\"instruction-image\" src=\"" << *instruction.imageDataURL
+                 << "\" alt=\"" << escapeHTML(RecipeShare::Instruction::imageAlt(step)) << "\" loading=\"lazy\" />\n";
+        page << "                            <p>" << escapeHTML(instruction.text) << "</p>\n                        </li>\n";
     }
-    html += QLatin1String("                    </ol>\n                </section>\n");
+    page << "                    </ol>\n                </section>\n";
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Sharing/PictureDataURL.h"
 #include "Sharing/RecipeShareRenderOptions.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,7 @@
 #include <optional>
 
 struct Recipe;
+class PageWriter;
 
 // One recipe as a self-contained HTML5 share page: its own stylesheet, its pictures
 // as data: URLs, so it shows with no base URL and no network. Built from the recipe,
@@ -30,7 +33,7 @@ public:
     {
         bool isSection = false;
         QString text;
-        std::optional<QString> imageDataURL;
+        std::optional<PictureDataURL> imageDataURL;
     };
 
     struct Metadata
@@ -45,6 +48,9 @@ public:
 
     // The whole page.
     QString renderHTML(const RecipeShareRenderOptions &options) const;
+    // The same page as UTF-8, the form a web view loads (InMemoryPageHandler): a page
+    // with many photos is tens of megabytes as QString text.
+    QByteArray renderPage(const RecipeShareRenderOptions &options) const;
 
     // The app's product page, a fixed setting of the build: the page's promotion and
     // the text forms' footer link to it.
@@ -63,16 +69,16 @@ public:
     QList<IngredientSection> ingredientSections;
     QList<Instruction> instructions;
     QStringList categories;
-    std::optional<QString> heroImageDataURL;
+    std::optional<PictureDataURL> heroImageDataURL;
     Metadata metadata;
     // The promotion's icon (PromoIcon); none shows the lettered fallback.
-    std::optional<QString> promoIconDataURL;
+    std::optional<QByteArray> promoIconDataURL; // ASCII
 
 private:
-    void appendHead(QString &html) const;
-    void appendPromoBanner(QString &html, const RecipeShareRenderOptions &options) const;
-    void appendHeader(QString &html, const RecipeShareRenderOptions &options) const;
-    void appendMetaGrid(QString &html) const;
-    void appendIngredients(QString &html) const;
-    void appendInstructions(QString &html, const RecipeShareRenderOptions &options) const;
+    void appendHead(PageWriter &page) const;
+    void appendPromoBanner(PageWriter &page, const RecipeShareRenderOptions &options) const;
+    void appendHeader(PageWriter &page, const RecipeShareRenderOptions &options) const;
+    void appendMetaGrid(PageWriter &page) const;
+    void appendIngredients(PageWriter &page) const;
+    void appendInstructions(PageWriter &page, const RecipeShareRenderOptions &options) const;
 };

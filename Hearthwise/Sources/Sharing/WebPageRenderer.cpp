@@ -123,7 +123,7 @@ WebPageRenderer::WebPageRenderer(QObject *parent)
 
 WebPageRenderer::~WebPageRenderer() = default;
 
-void WebPageRenderer::render(const QString &html, bool asImage, Done done)
+void WebPageRenderer::render(const QByteArray &page, bool asImage, Done done)
 {
     m_done = std::move(done);
     m_asImage = asImage;
@@ -132,7 +132,7 @@ void WebPageRenderer::render(const QString &html, bool asImage, Done done)
     m_profile = std::make_unique<QWebEngineProfile>();
     m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    m_document = std::make_unique<InMemoryPageHandler>(html.toUtf8());
+    m_document = std::make_unique<InMemoryPageHandler>(page);
     m_document->install(*m_profile);
     m_guard = std::make_unique<PageOnlyGuard>(m_document->url());
     m_profile->setUrlRequestInterceptor(m_guard.get());

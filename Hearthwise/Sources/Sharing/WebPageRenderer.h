@@ -24,7 +24,7 @@ public:
     explicit WebPageRenderer(QObject *parent = nullptr);
     ~WebPageRenderer() override;
 
-    void render(const QString &html, bool asImage, Done done) override;
+    void render(const QByteArray &page, bool asImage, Done done) override;
 
     // The CSS width at which a picture of the page is laid out: a large phone's.
     static constexpr int imageCssWidth = 432;
