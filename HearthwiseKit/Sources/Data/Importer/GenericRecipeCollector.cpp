@@ -1,5 +1,6 @@
 #include "Data/Importer/GenericRecipeCollector.h"
 
+#include "Data/Importer/DurationParser.h"
 #include "Data/Importer/HtmlDocument.h"
 #include "Data/Importer/TextNormalizer.h"
 
@@ -23,7 +24,7 @@ constexpr int labelRank = 7;
 const QString &headingCandidates()
 {
     static const QString xpath = QStringLiteral(
-        "(//h1|//h2|//h3|//h4|//h5|//h6|//p|//strong|//b|//dt|//th|//summary|//legend|//label|//button"
+        "(//h1|//h2|//h3|//h4|//h5|//h6|//p|//strong|//b|//em|//i|//a|//dt|//th|//summary|//legend|//label|//button"
         "|//span[not(*)]|//div[not(*)])[string-length(normalize-space()) <= %1][normalize-space()]")
                                      .arg(maxHeadingLength * 2);
     return xpath;
@@ -66,7 +67,8 @@ const QRegularExpression &stepHeading()
 {
     static const QRegularExpression pattern(QStringLiteral(
         "^(?:the |our |die |les |la |il |de |el |o |a )?"
-        "(?:instructions?|method|methods|directions?|preparations?|steps|step by step|how to make(?: it)?|"
+        "(?:instructions?|method|methods|directions?|preparations?|steps|step[- ]by[- ]step|how to make|how to cook|"
+        "how to prepare|(?:let(?:'|’)?s )?get (?:started|cooking)|let(?:'|’)?s cook|cooking instructions|"
         "zubereitung|anleitung|so geht(?:'|’)?s|préparation|étapes|preparazione|procedimento|bereiding|"
         "bereidingswijze|werkwijze|modo de preparo|modo de preparação|preparo|preparación|elaboración|"
         "instrucciones|pasos|przygotowanie|sposób przygotowania|wykonanie|приготовление|"
@@ -78,6 +80,13 @@ const QRegularExpression &stepHeading()
     return pattern;
 }
 
+struct Classified {
+    HeadingKind kind = HeadingKind::none;
+    // Nothing but the name of the part ("Ingredients", not "Ingredients for 4").
+    bool bare = false;
+};
+Classified classified(const QString &raw);
+
 // "Preparation time", "Zubereitungszeit: 20 Min.": a time's label, not a part.
 bool namesATime(const QString &rest)
 {
@@ -87,12 +96,52 @@ bool namesATime(const QString &rest)
     return time.match(rest).hasMatch();
 }
 
+// A link is a heading only when it is a tab or an anchor with the part's
+// bare name; "Składniki" or "How to cook rice" in a menu lead to other pages.
+bool isTabLink(const Node &link, const Classified &heads)
+{
+    const QString target = link.attribute("href").trimmed();
+    return heads.bare
+        && (target.isEmpty() || target.startsWith(u'#') || target.startsWith(QLatin1String("javascript:")));
+}
+
+Classified classified(const QString &raw)
+{
+    const QString text = headingText(raw);
+    if (text.isEmpty() || text.size() > maxHeadingLength || text.count(u' ') > 6)
+        return {};
+    const QRegularExpressionMatch ingredients = ingredientHeading().match(text);
+    if (ingredients.hasMatch())
+        return {HeadingKind::ingredients, ingredients.captured(1).trimmed().isEmpty()};
+    const QRegularExpressionMatch steps = stepHeading().match(text);
+    if (steps.hasMatch() && !namesATime(steps.captured(1)))
+        return {HeadingKind::steps, steps.captured(1).trimmed().isEmpty()};
+    return {};
+}
+
 bool isInside(Node node, const Node &container)
 {
     for (int depth = 0; depth < 128 && !node.isNull(); ++depth) {
         if (node == container)
             return true;
         node = node.parent();
+    }
+    return false;
+}
+
+// A list the page does not show: one of several unit systems, a copy for
+// screen readers. Style sheets are not read; these are the common marks.
+bool isHidden(const Node &element)
+{
+    if (element.hasAttribute("hidden") || element.attribute("aria-hidden") == QLatin1String("true"))
+        return true;
+    if (element.attribute("style").remove(u' ').contains(QLatin1String("display:none"), Qt::CaseInsensitive))
+        return true;
+    const QStringList classes = element.attribute("class").split(u' ', Qt::SkipEmptyParts);
+    for (const QString &name : classes) {
+        if (name.contains(QLatin1String("hidden"), Qt::CaseInsensitive) || name == QLatin1String("d-none")
+            || name == QLatin1String("sr-only"))
+            return true;
     }
     return false;
 }
@@ -109,6 +158,7 @@ bool endsContent(const QString &name)
 bool mayBeLabel(const QString &name)
 {
     static const QStringList names = {QStringLiteral("p"), QStringLiteral("strong"), QStringLiteral("b"),
+        QStringLiteral("em"), QStringLiteral("i"), QStringLiteral("a"),
         QStringLiteral("dt"), QStringLiteral("th"), QStringLiteral("summary"), QStringLiteral("legend"),
         QStringLiteral("label"), QStringLiteral("button"), QStringLiteral("span"), QStringLiteral("div")};
     return names.contains(name);
@@ -172,6 +222,16 @@ Part partAfter(const Node &heading, HeadingKind kind)
     QString title;
     QStringList paragraphs;
     bool fromLists = false;
+    // The smallest element around the heading and its first line: the part
+    // ends where the page leaves it (a sidebar, the comments).
+    Node scope;
+    const auto enter = [&](const Node &first) {
+        if (!scope.isNull())
+            return;
+        scope = heading.parent();
+        while (!scope.isNull() && !isInside(first, scope))
+            scope = scope.parent();
+    };
     const QList<Node> following =
         heading.select(QStringLiteral("following::*[position() <= %1]").arg(maxElementsAfterHeading));
     for (const Node &element : following) {
@@ -179,6 +239,8 @@ Part partAfter(const Node &heading, HeadingKind kind)
             break;
         if (!consumed.isNull() && isInside(element, consumed))
             continue;
+        if (!scope.isNull() && !isInside(element, scope))
+            break;
         const QString name = element.name();
         if (endsContent(name))
             break;
@@ -201,10 +263,15 @@ Part partAfter(const Node &heading, HeadingKind kind)
             }
         }
         if (isListElement(name) || name == QLatin1String("table")) {
+            if (isHidden(element)) {
+                consumed = element;
+                continue;
+            }
             if (paragraphs.size() >= 2)
                 break;
             paragraphs.clear();
             fromLists = true;
+            enter(element);
             part.add(title, linesOf(element));
             consumed = element;
             continue;
@@ -222,6 +289,7 @@ Part partAfter(const Node &heading, HeadingKind kind)
             title.remove(QRegularExpression(QStringLiteral("[:：]\\s*$")));
             continue;
         }
+        enter(element);
         paragraphs += TextNormalizer::splitLines(element.textWithLineBreaksOnly());
     }
     if (!paragraphs.isEmpty())
@@ -243,21 +311,93 @@ void fill(RecipeDraft &draft, const Part &part, HeadingKind kind)
     }
 }
 
+enum class Label { none, yield, preparation, cooking, total };
+
+// "Serves: 4", "PREP TIME: 20 Mins", "Temps total 1 h 05", "Prep time = 10
+// mins": a label a page writes before a recipe's yield or one of its times.
+std::pair<Label, QString> labelled(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(?:(total(?: time)?|ready in|temps total|gesamtzeit|tempo total|tiempo total|czas całkowity|"
+        "totale tijd|общее время)|"
+        "(prep(?:aration)?(?: time)?|temps de préparation|zubereitungszeit|arbeitszeit|vorbereitungszeit|"
+        "tempo de preparo|tempo di preparazione|tiempo de preparación|czas przygotowania|bereidingstijd|"
+        "voorbereidingstijd|время подготовки)|"
+        "(cook(?:ing)?(?: time)?|temps de cuisson|cuisson|kochzeit|backzeit|garzeit|tempo di cottura|"
+        "tempo de cozedura|tiempo de cocción|czas gotowania|kooktijd|время приготовления)|"
+        "(serves|servings|yields?|portions?|portionen|personnes|personen|porzioni|persone|personas|porciones|"
+        "porções|porcje|porcji|порции|порций))"
+        "\\s*[:=]?\\s*(\\d.*)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return {Label::none, {}};
+    const QString value = match.captured(5).trimmed();
+    for (int group = 1; group <= 4; ++group) {
+        if (match.capturedLength(group) > 0)
+            return {Label(group == 4 ? 1 : group == 1 ? 4 : group), value};
+    }
+    return {Label::none, {}};
+}
+
+// The first yield and times the page labels in its text.
+void readLabels(const HtmlDocument &document, RecipeDraft &draft)
+{
+    const QList<Node> candidates = document.select(QStringLiteral(
+        "(//li|//p|//dd|//td|//tr|//span|//div[count(.//*) <= 4])[string-length(normalize-space()) <= 60]"
+        "[contains(translate(., '0123456789', '##########'), '#')]"));
+    for (const Node &element : candidates) {
+        const auto [label, value] = labelled(TextNormalizer::clean(element.text()));
+        switch (label) {
+        case Label::none:
+            break;
+        case Label::yield:
+            if (draft.yield.isEmpty())
+                draft.yield = value;
+            break;
+        case Label::preparation:
+            if (!draft.preparationTime)
+                draft.preparationTime = DurationParser::seconds(value);
+            break;
+        case Label::cooking:
+            if (!draft.cookingTime)
+                draft.cookingTime = DurationParser::seconds(value);
+            break;
+        case Label::total:
+            if (!draft.totalTime)
+                draft.totalTime = DurationParser::seconds(value);
+            break;
+        }
+    }
+}
+
+// The first <h1>; pages often style it in capitals or lower case, so the
+// Open Graph title (without the site's name after it) gives the letters
+// when it is the same text.
+QString titleOf(const HtmlDocument &document)
+{
+    QString heading;
+    for (const Node &title : document.select(QStringLiteral("//h1"))) {
+        heading = TextNormalizer::clean(title.text());
+        if (!heading.isEmpty())
+            break;
+    }
+    QString shared = TextNormalizer::clean(
+        document.evaluate(QStringLiteral("string(//meta[@property='og:title' or @name='og:title'][1]/@content)")));
+    static const QRegularExpression siteName(QStringLiteral("\\s+[|\\-–—·]\\s+[^|\\-–—·]*$"));
+    shared.remove(siteName);
+    if (!shared.isEmpty() && shared.compare(heading, Qt::CaseInsensitive) == 0)
+        return shared;
+    return heading;
+}
+
 } // namespace
 
 namespace GenericRecipeCollector {
 
 HeadingKind kindOf(const QString &raw)
 {
-    const QString text = headingText(raw);
-    if (text.isEmpty() || text.size() > maxHeadingLength || text.count(u' ') > 6)
-        return HeadingKind::none;
-    if (ingredientHeading().match(text).hasMatch())
-        return HeadingKind::ingredients;
-    const QRegularExpressionMatch steps = stepHeading().match(text);
-    if (steps.hasMatch() && !namesATime(steps.captured(1)))
-        return HeadingKind::steps;
-    return HeadingKind::none;
+    return classified(raw).kind;
 }
 
 RecipeDraft collect(const HtmlDocument &document)
@@ -269,7 +409,10 @@ RecipeDraft collect(const HtmlDocument &document)
     for (const Node &heading : headings) {
         if (haveIngredients && haveSteps)
             break;
-        const HeadingKind kind = kindOf(heading.text());
+        const Classified heads = classified(heading.text());
+        const HeadingKind kind = heads.kind;
+        if (heading.name() == QLatin1String("a") && !isTabLink(heading, heads))
+            continue;
         if (kind == HeadingKind::none || (kind == HeadingKind::ingredients ? haveIngredients : haveSteps))
             continue;
         const Part part = partAfter(heading, kind);
@@ -278,13 +421,9 @@ RecipeDraft collect(const HtmlDocument &document)
         fill(draft, part, kind);
         (kind == HeadingKind::ingredients ? haveIngredients : haveSteps) = true;
     }
-    {
-        for (const Node &title : document.select(QStringLiteral("//h1"))) {
-            draft.name = TextNormalizer::clean(title.text());
-            if (!draft.name.isEmpty())
-                break;
-        }
-    }
+    draft.name = titleOf(document);
+    if (haveIngredients || haveSteps)
+        readLabels(document, draft);
     return draft;
 }
 

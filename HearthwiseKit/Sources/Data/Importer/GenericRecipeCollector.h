@@ -12,6 +12,8 @@ class HtmlDocument;
 // app and the main European ones ("Ingredients", "Zutaten", "Składniki";
 // "Method", "Zubereitung", "Приготовление", ...). A sub-heading inside the
 // ingredients' part titles a group; one inside the steps' part is a section.
+// The yield and the times are read from labelled text ("Serves: 4", "Prep
+// time: 10 mins").
 //
 // What it finds may still be no recipe: a page counts as one only when it
 // has both parts (see `isRecipe`). As a filler of fields that structured data
