@@ -8,6 +8,7 @@
 #include "Theme/Theme.h"
 #include "Web/WebEngineStartup.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
@@ -28,10 +29,12 @@ namespace {
 // `--gallery` shows the shared components instead of the app, `--dark` starts in the
 // dark appearance, `--screenshot FILE` saves the first window as a PNG and quits,
 // `--idiom phone|pad` picks the layout, `--visible-items FILE` keeps a description of
-// what the window shows in FILE (for tests of several programs); other arguments are
-// links to open.
+// what the window shows in FILE (for tests of several programs), `--startup-report`
+// prints the resident memory once the first frame after the splash is drawn and
+// quits (the start-up benchmark reads it); other arguments are links to open.
 struct Options {
     bool selfTest = false;
+    bool startupReport = false;
     bool gallery = false;
     bool dark = false;
     QString screenshot;
@@ -47,6 +50,8 @@ Options options(const QStringList &arguments)
         const QString &argument = arguments.at(i);
         if (argument == u"--self-test")
             options.selfTest = true;
+        else if (argument == u"--startup-report")
+            options.startupReport = true;
         else if (argument == u"--gallery")
             options.gallery = true;
         else if (argument == u"--dark")
@@ -88,6 +93,38 @@ void quitSelfTest(QGuiApplication &app, HearthwiseApp *hearthwise)
     }
 }
 
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// The report is of the first frame that shows what follows the splash, so it
+// covers the store's load and the home screen's first rows.
+void reportStartup(QQuickWindow *window, HearthwiseApp *hearthwise)
+{
+    const auto reportNextFrame = [window] {
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+            std::printf("first-frame rss-kb=%ld\n", residentKilobytes());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }, Qt::SingleShotConnection);
+        window->update();
+    };
+    if (hearthwise && hearthwise->gate().screen() == SplashGate::Screen::splash)
+        QObject::connect(&hearthwise->gate(), &SplashGate::screenChanged, window, reportNextFrame,
+                         Qt::SingleShotConnection);
+    else
+        reportNextFrame();
+    QTimer::singleShot(60000, window, [] { QCoreApplication::exit(1); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -109,7 +146,7 @@ int main(int argc, char *argv[])
     // A second start hands its links to the running app and ends; one that cannot
     // hand them over says so and ends too, without ever opening the store.
     InstanceChannel channel;
-    const bool developerRun = opts.selfTest || opts.gallery || !opts.screenshot.isEmpty();
+    const bool developerRun = opts.selfTest || opts.gallery || opts.startupReport || !opts.screenshot.isEmpty();
     if (!developerRun) {
         if (!channel.takePrimaryRole()) {
             constexpr int handOverMs = 3000;
@@ -178,6 +215,12 @@ int main(int argc, char *argv[])
     }
     if (opts.selfTest)
         quitSelfTest(app, hearthwise.get());
+    if (opts.startupReport) {
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        if (!window)
+            return 1;
+        reportStartup(window, hearthwise.get());
+    }
     const int status = app.exec();
     if (hearthwise)
         hearthwise->terminate();

@@ -40,7 +40,9 @@ Item {
             model: root.rootNavigation.destinations
             DestinationPage {
                 required property var modelData
+                required property int index
                 objectName: "page-" + modelData.item
+                isCurrent: index === pages.currentIndex
                 destination: modelData.item
                 title: modelData.item === "featured" && root.phone ? root.rootNavigation.appTitle : modelData.title
                 symbol: modelData.symbol
