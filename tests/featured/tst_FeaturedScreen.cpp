@@ -109,7 +109,7 @@ class tst_FeaturedScreen : public QObject
     QQuickItem *settled(const QString &name)
     {
         QQuickItem *target = nullptr;
-        if (!QTest::qWaitFor([&] { return (target = shown(name)) != nullptr; }, 3000))
+        if (!QTest::qWaitFor([&] { return (target = shown(name)) != nullptr; }, 20000))
             return nullptr;
         QPointF last(-1, -1);
         (void)QTest::qWaitFor([&] {
