@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
+#include <QStringList>
 
 #include <algorithm>
 #include <functional>
@@ -48,6 +49,13 @@ inline double medianMs(const std::function<qsizetype()> &run, qsizetype &rows)
     }
     std::sort(times.begin(), times.end());
     return times[rounds / 2];
+}
+
+// The whole number after `name` on the command line, or `fallback`.
+inline int argument(const QStringList &arguments, const QString &name, int fallback)
+{
+    const qsizetype at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
 }
 
 } // namespace BenchRuns

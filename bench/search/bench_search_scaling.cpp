@@ -24,6 +24,7 @@
 
 namespace {
 
+using BenchRuns::argument;
 using BenchRuns::medianMs;
 
 FetchRequest nameOrIngredient(const QString &text)
@@ -83,12 +84,6 @@ std::unique_ptr<Collection> makeCollection(int recipes)
         return nullptr;
     }
     return collection;
-}
-
-int argument(const QStringList &arguments, const QString &name, int fallback)
-{
-    const qsizetype at = arguments.indexOf(name);
-    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
 }
 
 } // namespace

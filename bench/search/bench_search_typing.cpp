@@ -30,6 +30,7 @@
 namespace {
 
 using BenchRuns::openStore;
+using BenchRuns::argument;
 using BenchRuns::waitUntil;
 
 // The recipe query of the search for `text`, as the store compiles it, with the
@@ -62,12 +63,6 @@ double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-int argument(const QStringList &arguments, const QString &name, int fallback)
-{
-    const qsizetype at = arguments.indexOf(name);
-    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
 }
 
 } // namespace

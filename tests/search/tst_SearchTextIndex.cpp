@@ -226,7 +226,7 @@ private slots:
                 "DROP TRIGGER RecipeNameSearch_inserted; DROP TRIGGER RecipeNameSearch_renamed; "
                 "DROP TRIGGER RecipeNameSearch_deleted; DROP TRIGGER IngredientTextSearch_inserted; "
                 "DROP TRIGGER IngredientTextSearch_changed; DROP TRIGGER IngredientTextSearch_deleted; "
-                "PRAGMA user_version = 3")));
+                "DROP INDEX RecipeEntity_url; PRAGMA user_version = 3")));
             QVERIFY(!insert(database, {}, {soup}));
             QVERIFY(!StoreSchema::migrate(database));
             SqliteStatement find = database.prepare(QStringLiteral(

@@ -1,7 +1,9 @@
 #include "Data/CoreData/FoldedText.h"
+#include "Data/CoreData/SourceUrlLookup.h"
 #include "Data/CoreData/SqliteDatabase.h"
 #include "Data/CoreData/SqliteTransaction.h"
 #include "Data/CoreData/StoreSchema.h"
+#include "Data/CoreData/StoreValues.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -190,6 +192,41 @@ private slots:
         SqliteStatement tables = db.prepare(QStringLiteral("SELECT group_concat(name) FROM sqlite_master"));
         QCOMPARE(tables.step(), SqliteStatement::Step::Row);
         QCOMPARE(tables.text(0), QStringLiteral("future"));
+    }
+
+    // A store as the version before the address index left it: the migration adds the
+    // index, the look-up of a page's address searches it, and it still finds exactly the
+    // address it is given, on the oldest recipe saved from it.
+    void anOlderStoreGetsTheSourceAddressIndex()
+    {
+        const QString path = freshPath();
+        const QUuid first = QUuid::createUuid(), second = QUuid::createUuid(), again = QUuid::createUuid();
+        {
+            SqliteDatabase db;
+            QVERIFY(!db.open(path));
+            QVERIFY(!StoreSchema::migrate(db));
+            QVERIFY(!db.exec(QStringLiteral("DROP INDEX RecipeEntity_url; PRAGMA user_version = 4")));
+            SqliteStatement insert = db.prepare(QStringLiteral("INSERT INTO RecipeEntity(id, url) VALUES (?, ?)"));
+            for (const auto &[id, url] : {std::pair{first, "https://example.org/soup"},
+                     std::pair{second, "https://example.org/stew"}, std::pair{again, "https://example.org/soup"}}) {
+                insert.bindAll({StoreValues::uuidBytes(id), QString::fromLatin1(url)});
+                QVERIFY(!insert.run());
+                insert.reset();
+            }
+        }
+        SqliteDatabase db;
+        QVERIFY(!db.open(path));
+        QVERIFY(!StoreSchema::migrate(db));
+        QCOMPARE(db.userVersion(), std::optional<qint64>(StoreSchema::currentVersion()));
+
+        SqliteStatement plan = db.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + SourceUrlLookup::sql());
+        QCOMPARE(plan.step(), SqliteStatement::Step::Row);
+        QVERIFY2(plan.text(3).contains(QLatin1String("USING INDEX RecipeEntity_url")), qPrintable(plan.text(3)));
+
+        QCOMPARE(SourceUrlLookup::find(db, QUrl(QStringLiteral("https://example.org/soup"))), std::optional(first));
+        QCOMPARE(SourceUrlLookup::find(db, QUrl(QStringLiteral("https://example.org/stew"))), std::optional(second));
+        QCOMPARE(SourceUrlLookup::find(db, QUrl(QStringLiteral("https://example.org/soup/"))), std::optional<QUuid>());
+        QCOMPARE(SourceUrlLookup::find(db, QUrl(QStringLiteral("https://example.org/pie"))), std::optional<QUuid>());
     }
 
     void refusesAFileThatIsNoStore()

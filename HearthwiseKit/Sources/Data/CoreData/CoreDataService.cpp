@@ -6,6 +6,7 @@
 #include "ObjectUri.h"
 #include "QueryCompiler.h"
 #include "RecipeEntityReader.h"
+#include "SourceUrlLookup.h"
 #include "SqliteDatabase.h"
 #include "StoreChangeNotice.h"
 #include "StoreLog.h"
@@ -196,13 +197,7 @@ qint64 CoreDataService::numberOfAllRecipes()
 std::optional<QUuid> CoreDataService::recipeIdWithSourceUrl(const QUrl &url)
 {
     std::optional<QUuid> found;
-    readNow([&](SqliteDatabase &database) {
-        SqliteStatement statement =
-            database.prepare(QStringLiteral("SELECT id FROM RecipeEntity WHERE url = ? ORDER BY pk LIMIT 1"));
-        statement.bind(1, StoreValues::urlText(url));
-        if (statement.step() == SqliteStatement::Step::Row)
-            found = StoreValues::uuid(statement, 0);
-    });
+    readNow([&](SqliteDatabase &database) { found = SourceUrlLookup::find(database, url); });
     return found;
 }
 

@@ -176,6 +176,13 @@ const char *const version3[] = {
 // Version 4: the full-text index of folded names and ingredient lines (SearchTextIndex),
 // filled from the stored texts.
 
+// Version 5: the recipes' source addresses, so that the Discover save control's look-up
+// of a page's address after every store change is a search (SourceUrlLookup), not a pass
+// over every recipe.
+const char *const version5[] = {
+    "CREATE INDEX RecipeEntity_url ON RecipeEntity(url)",
+};
+
 struct Migration
 {
     const char *const *statements;
@@ -188,6 +195,7 @@ const Migration migrations[] = {
     {version2, std::size(version2)},
     {version3, std::size(version3)},
     {SearchTextIndex::statements(), SearchTextIndex::statementCount()},
+    {version5, std::size(version5)},
 };
 
 SqliteError newerVersionError(qint64 found)
