@@ -2,6 +2,7 @@
 #include "GoldenFile.h"
 #include "ShareFixture.h"
 
+#include "Sharing/AttributedRichText.h"
 #include "Sharing/RecipeShareArtifactGenerator.h"
 
 #include <QTest>
@@ -17,6 +18,9 @@ private slots:
     void optionsSwitchBlocks_data();
     void optionsSwitchBlocks();
     void pageOnlyOptionsChangeNothing();
+    void styledTextOfMarkdown_data();
+    void styledTextOfMarkdown();
+    void styledTextOfAFullRecipe();
 };
 
 namespace {
@@ -125,5 +129,67 @@ void tst_ShareText::pageOnlyOptionsChangeNothing()
     QCOMPARE(plainText(recipe, changed), plainText(recipe, {}));
 }
 
-QTEST_GUILESS_MAIN(tst_ShareText)
+using Run = AttributedString::Run;
+using Font = AttributedString::Font;
+
+namespace {
+
+Run run(const QString &text, Font font = Font::body, bool bold = false)
+{
+    Run styled;
+    styled.text = text;
+    styled.font = font;
+    styled.bold = bold;
+    return styled;
+}
+
+} // namespace
+
+void tst_ShareText::styledTextOfMarkdown_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QList<Run>>("runs");
+
+    QTest::newRow("title then paragraph")
+        << QStringLiteral("# A\n\nB") << QList<Run>{run("A", Font::title, true), run("  \n  \nB")};
+    QTest::newRow("level-4 header after a paragraph keeps the body font")
+        << QStringLiteral("x\n\n#### D") << QList<Run>{run("  \nx  \n  \nD")};
+    QTest::newRow("second and third level headers")
+        << QStringLiteral("## Ingredients\n### For the bread") << QList<Run>{run("Ingredients", Font::title2, true),
+                                                                      run("  \n  \n"),
+                                                                      run("For the bread", Font::title3, true)};
+    QTest::newRow("hard line breaks inside a paragraph")
+        << QStringLiteral("\u2022 Tomatoes  \n\u2022 Salt  ") << QList<Run>{run("  \n\u2022 Tomatoes\n\u2022 Salt")};
+    QTest::newRow("bold step label")
+        << QStringLiteral("**Step 1**  \nChop") << QList<Run>{run("  \n"), run("Step 1", Font::body, true), run("\nChop")};
+    // Each insertion goes in front of the one before: the paragraph's break, then the bullet.
+    QTest::newRow("list items") << QStringLiteral("- a\n- b") << QList<Run>{run("\u2022   \na  \n\u2022   \nb")};
+    QTest::newRow("markup in a recipe text stays text")
+        << QStringLiteral("# Soup <Bread>\n\n<b>hot</b> & <script>x</script>")
+        << QList<Run>{run("Soup <Bread>", Font::title, true), run("  \n  \n<b>hot</b> & <script>x</script>")};
+    QTest::newRow("empty") << QString() << QList<Run>{};
+    QTest::newRow("only an empty header") << QStringLiteral("### ") << QList<Run>{};
+}
+
+void tst_ShareText::styledTextOfMarkdown()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QList<Run>, runs);
+    const AttributedString text = attributedText(markdown);
+    for (qsizetype i = 0; i < qMin(text.runs.size(), runs.size()); ++i) {
+        QCOMPARE(text.runs[i].text, runs[i].text);
+        QCOMPARE(int(text.runs[i].font), int(runs[i].font));
+        QCOMPARE(text.runs[i].bold, runs[i].bold);
+    }
+    QCOMPARE(text.runs.size(), runs.size());
+}
+
+void tst_ShareText::styledTextOfAFullRecipe()
+{
+    const AttributedString text = attributedText(markdown(ShareFixture::fullRecipe(), {}));
+    QVERIFY(matchesGoldenFile(QStringLiteral("share-full-styled.html"),
+                              AttributedRichText::richText(text).toUtf8() + '\n'));
+}
+
+QTEST_MAIN(tst_ShareText)
 #include "tst_ShareText.moc"

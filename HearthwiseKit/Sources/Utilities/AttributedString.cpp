@@ -20,12 +20,14 @@ AttributedString::Run runOf(const QTextFragment &fragment)
     return run;
 }
 
-void append(QList<AttributedString::Run> &runs, AttributedString::Run run)
+} // namespace
+
+void appendRun(QList<AttributedString::Run> &runs, AttributedString::Run run)
 {
     if (!runs.isEmpty()) {
         AttributedString::Run &last = runs.last();
-        if (last.bold == run.bold && last.italic == run.italic && last.strikethrough == run.strikethrough
-            && last.code == run.code && last.link == run.link) {
+        if (last.font == run.font && last.bold == run.bold && last.italic == run.italic
+            && last.strikethrough == run.strikethrough && last.code == run.code && last.link == run.link) {
             last.text += run.text;
             return;
         }
@@ -33,7 +35,15 @@ void append(QList<AttributedString::Run> &runs, AttributedString::Run run)
     runs.append(std::move(run));
 }
 
-} // namespace
+QList<AttributedString::Run> attributedRuns(const QTextBlock &block)
+{
+    QList<AttributedString::Run> runs;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().isValid())
+            appendRun(runs, runOf(it.fragment()));
+    }
+    return runs;
+}
 
 QString AttributedString::plainText() const
 {
@@ -52,12 +62,10 @@ AttributedString toAttributedString(const QString &markdown)
         if (block != document.begin()) {
             AttributedString::Run lineBreak;
             lineBreak.text = QStringLiteral("\n");
-            append(result.runs, lineBreak);
+            appendRun(result.runs, lineBreak);
         }
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().isValid())
-                append(result.runs, runOf(it.fragment()));
-        }
+        for (AttributedString::Run &run : attributedRuns(block))
+            appendRun(result.runs, std::move(run));
     }
     return result;
 }
