@@ -4,6 +4,7 @@
 #include "App/InstanceChannel.h"
 #include "App/TerminationSignals.h"
 #include "App/VisibleItemsProbe.h"
+#include "Lists/RecipeThumbnailProvider.h"
 #include "SelfTest/QmlWarningCounter.h"
 #include "Theme/Theme.h"
 #include "Web/WebEngineStartup.h"
@@ -176,6 +177,9 @@ int main(int argc, char *argv[])
         QObject::connect(&channel, &InstanceChannel::messageReceived, hearthwise.get(), &HearthwiseApp::openURL);
         hearthwise->launch();
         AppScene::setInstance(&hearthwise->scene());
+        // Installed before any screen asks for a picture: a provider that appears once a
+        // list's first rows already asked is not found for those rows.
+        engine.addImageProvider(QLatin1String(RecipeThumbnailProvider::providerId), new RecipeThumbnailProvider);
         engine.load(QUrl(QStringLiteral("qrc:/Hearthwise/qml/Main.qml")));
         for (const QString &link : opts.links)
             hearthwise->openURL(link);

@@ -3,6 +3,11 @@
 // look at. Run it under Xvfb; the width picks one or two columns.
 //
 //   recipe_screenshot --size 390x844 --out phone.png [--dark]
+//
+// With --prepare it only stores the recipe (and its two timers) in the app group named
+// by SAVORO_BENCH_GROUP and prints its id, so that the app itself can be pictured
+// opening it: SAVORO_GROUP_DIR=<group> hearthwise --screenshot x.png
+// "savoro://recipe?tab=all&recipeID=<id>".
 
 #include "../common/BenchAppGroup.h"
 #include "RecipeBenchServices.h"
@@ -81,6 +86,7 @@ int main(int argc, char *argv[])
     QSize size(390, 844);
     QString out = QStringLiteral("recipe.png");
     bool dark = false;
+    bool prepareOnly = false;
     const QStringList arguments = app.arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments.at(i) == u"--size" && i + 1 < arguments.size()) {
@@ -90,6 +96,8 @@ int main(int argc, char *argv[])
             out = arguments.at(++i);
         } else if (arguments.at(i) == u"--dark") {
             dark = true;
+        } else if (arguments.at(i) == u"--prepare") {
+            prepareOnly = true;
         }
     }
 
@@ -101,6 +109,13 @@ int main(int argc, char *argv[])
         return 2;
     addTimer(services, recipe, 2);
     addTimer(services, recipe, 5);
+    if (prepareOnly) {
+        std::printf("%s\n", qPrintable(UuidText::toText(recipe.id)));
+        std::fflush(stdout);
+        // The services go while the application object still exists.
+        MainDependenciesResolver::instance().setResolver(nullptr);
+        return 0;
+    }
 
     NavigationModel navigation;
     SplashGate gate;

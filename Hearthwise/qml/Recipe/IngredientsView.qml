@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import HearthwiseUI
 import Hearthwise
 
-// The ingredients of the open recipe: a heading, then each section with its title
-// (empty when it has none) and its lines as stored, after "- ".
+// The ingredients of the open recipe: a heading, then each section, one under the
+// other in every width, with its title (empty when it has none) and its lines as
+// stored, after "- ".
 Column {
     id: view
     property IngredientsViewModel model
@@ -16,7 +17,7 @@ Column {
         font: Theme.headline
         color: Theme.label
     }
-    Flow {
+    Column {
         width: view.width
         spacing: Theme.spacing
         Repeater {
@@ -26,8 +27,7 @@ Column {
                 required property string title
                 required property var lines
                 objectName: "ingredientSection-" + index
-                // Side by side in a wide column, one under the other in a narrow one.
-                width: view.compact ? view.width : Math.max(200, (view.width - Theme.spacing) / 2)
+                width: view.width
                 spacing: 2
                 bottomPadding: Theme.spacing / 2
                 Text {
