@@ -14,6 +14,7 @@
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 class KeyValueStoreTest : public QObject
 {
@@ -25,6 +26,7 @@ private slots:
     void typedGetters_data();
     void typedGetters();
     void unsupportedValueIsRefused();
+    void sameValueWritesNothing();
     void corruptFileIsKeptAsideAndReadAsEmpty();
     void oversizeFileIsKeptAsideUnread();
     void failedWriteKeepsThePreviousFile();
@@ -117,6 +119,31 @@ void KeyValueStoreTest::unsupportedValueIsRefused()
     QVERIFY(store.setValue(QStringLiteral("kept"), 1));
     QVERIFY(!store.setValue(QStringLiteral("kept"), QVariant::fromValue(QUrl(QStringLiteral("https://example.org")))));
     QCOMPARE(store.object(QStringLiteral("kept")), QVariant(qint64(1)));
+}
+
+// Every write replaces the file by a new one (a new inode); a write that changes
+// nothing must leave it alone, also when another program changed the key meanwhile.
+void KeyValueStoreTest::sameValueWritesNothing()
+{
+    const QString path = freshPath("same.json");
+    const auto inode = [&path] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    KeyValueFileStore store(path);
+    QVERIFY(store.setValue(QStringLiteral("key"), QStringLiteral("one")));
+    const ino_t first = inode();
+    QVERIFY(first != 0);
+    QVERIFY(store.setValue(QStringLiteral("key"), QStringLiteral("one")));
+    store.removeObject(QStringLiteral("absent"));
+    QCOMPARE(inode(), first);
+
+    KeyValueFileStore other(path);
+    QVERIFY(other.setValue(QStringLiteral("key"), QStringLiteral("two")));
+    const ino_t second = inode();
+    QVERIFY(store.setValue(QStringLiteral("key"), QStringLiteral("one")));
+    QVERIFY(inode() != second);
+    QCOMPARE(KeyValueFileStore(path).object(QStringLiteral("key")), QVariant(QStringLiteral("one")));
 }
 
 void KeyValueStoreTest::corruptFileIsKeptAsideAndReadAsEmpty()

@@ -4,6 +4,7 @@
 #include "Coding/ReferenceDate.h"
 #include "Coding/UuidText.h"
 #include "Data/CoreData/CoreDataService.h"
+#include "Data/CoreData/PersistentContainer.h"
 #include "Dependencies/MainDependenciesResolver.h"
 #include "Settings/UserDefault.h"
 #include "Settings/UserDefaults.h"
@@ -68,6 +69,8 @@ class tst_WidgetProvider : public QObject
 {
     Q_OBJECT
 
+    // The widget only reads the store, so the app's side writes what it shows.
+    std::unique_ptr<CoreDataService> writer;
     std::unique_ptr<Provider> provider;
     std::shared_ptr<CoreDataService> store;
     RecipeCategory soups = category(QStringLiteral("Soups"));
@@ -86,20 +89,33 @@ class tst_WidgetProvider : public QObject
 private slots:
     void initTestCase()
     {
-        provider = std::make_unique<Provider>();
-        store = MainDependenciesResolver::instance().resolve<CoreDataService>();
-        QTRY_COMPARE_WITH_TIMEOUT(store->loadState(), CoreDataService::LoadState::loaded, 10000);
-        QCOMPARE(store->replaceCategoryList({soups, empty, quick}), CoreDataService::WriteOutcome::saved);
+        writer = std::make_unique<CoreDataService>(AppTarget::app);
+        writer->setupNewPersistentContainer(false, false);
+        QTRY_COMPARE_WITH_TIMEOUT(writer->loadState(), CoreDataService::LoadState::loaded, 20000);
+        QCOMPARE(writer->replaceCategoryList({soups, empty, quick}), CoreDataService::WriteOutcome::saved);
         // Twelve soups: more than any family shows. The names run against the cooking
         // times and the creation dates, so each sort gives another order.
         for (int i = 0; i < 12; ++i) {
             Recipe soup = recipe(QStringLiteral("Soup %1").arg(QChar(u'A' + i)), i, 60 - i, i != 0);
             soup.categoryList = {soups, quick};
             std::optional<CoreDataService::WriteOutcome> outcome;
-            store->saveRecipe(soup, true, [&](auto done) { outcome = done; });
+            writer->saveRecipe(soup, true, [&](auto done) { outcome = done; });
             QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 10000);
             QCOMPARE(*outcome, CoreDataService::WriteOutcome::saved);
         }
+        provider = std::make_unique<Provider>();
+        store = MainDependenciesResolver::instance().resolve<CoreDataService>();
+        QTRY_COMPARE_WITH_TIMEOUT(store->loadState(), CoreDataService::LoadState::loaded, 20000);
+        QVERIFY(store->persistentContainer()->isReadOnly());
+    }
+
+    // The widget's connection reads only: a write through it is refused, and the
+    // store keeps what the app wrote.
+    void theWidgetsStoreWritesNothing()
+    {
+        QVERIFY(store->replaceCategoryList({soups}) != CoreDataService::WriteOutcome::saved);
+        const CategoryRecipesEntry entry = snapshot(chosen(UuidText::toText(soups.id)), WidgetFamily::systemSmall);
+        QCOMPARE(entry.recipes.size(), 3);
     }
 
     void placeholderShowsTheFamilysCount_data()

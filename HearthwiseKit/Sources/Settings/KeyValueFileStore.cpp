@@ -123,12 +123,21 @@ bool KeyValueFileStore::change(const QString &key, const std::optional<QVariant>
         // What other programs wrote since the last read stays; only this key changes.
         if (!m_loaded || signatureOf(m_filePath) != m_signature)
             changed = loadFromDiskLocked();
-        if (value)
-            m_values.insert(key, *value);
-        else
-            m_values.remove(key);
+        const auto current = m_values.constFind(key);
+        const bool unchanged = value ? current != m_values.constEnd() && *current == *value
+                                     : current == m_values.constEnd();
+        // The file already holds the value: writing it again would cost a flush to the
+        // disk, which start-up paths that re-assert a setting pay on every run.
         changed.removeAll(key);
-        written = writeLocked();
+        if (unchanged) {
+            written = true;
+        } else {
+            if (value)
+                m_values.insert(key, *value);
+            else
+                m_values.remove(key);
+            written = writeLocked();
+        }
     }
     announceExternalChanges(changed);
     return written;

@@ -61,6 +61,9 @@ void CoreDataService::runSetup(const SetupArguments &arguments, bool testing)
     // Only tests keep a store in memory; everywhere else it is the shared file.
     if (testing && arguments.inMemory)
         container->setInMemory();
+    // The widget host only reads; its reads neither check nor checkpoint the shared file.
+    else if (m_target == AppTarget::widgetExtension)
+        container->setReadOnly();
     const bool legacy = container->hasLegacyStores();
     // Mirroring is never switched on while a legacy store is open.
     const bool mirrored = m_target == AppTarget::app && arguments.withCloud && !legacy;

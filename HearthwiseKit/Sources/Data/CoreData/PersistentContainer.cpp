@@ -133,7 +133,7 @@ std::optional<SqliteError> PersistentContainer::setup(const QString &targetIdent
     m_historyTracking = true;
     if (!hasLegacyStores())
         m_remoteChangeNotifications = true;
-    m_observeHistory = observePersistentHistoryTransactions;
+    m_observeHistory = observePersistentHistoryTransactions && !m_readOnly;
 
     auto error = load();
     if (error)
@@ -162,6 +162,16 @@ std::optional<SqliteError> PersistentContainer::setup(const QString &targetIdent
 std::optional<SqliteError> PersistentContainer::load()
 {
     m_viewContext.reset();
+    // Before any program made the store, the reader makes it as every program does,
+    // so that it shows the store's content once there is some, without a restart.
+    if (m_readOnly && !QFileInfo::exists(m_storeLocation)) {
+        m_readOnly = false;
+        auto error = load();
+        m_readOnly = true;
+        return error;
+    }
+    if (m_readOnly)
+        return loadForReading();
     if (!isInMemory()) {
         const QString directory = QFileInfo(m_storeLocation).absolutePath();
         if (!QDir().mkpath(directory)) {
@@ -182,6 +192,23 @@ std::optional<SqliteError> PersistentContainer::load()
         return error;
     if (auto error = StoreSchema::migrate(context->database()))
         return error;
+    return adoptViewContext(std::move(context));
+}
+
+// A reader cannot bring an old file up to date nor repair a damaged one; it reads what
+// the app keeps sound, and a query that meets a damaged page fails on its own.
+std::optional<SqliteError> PersistentContainer::loadForReading()
+{
+    auto context = makeContext(QStringLiteral("_view_context"));
+    if (auto error = context->open())
+        return error;
+    if (auto error = StoreSchema::requireCurrent(context->database()))
+        return error;
+    return adoptViewContext(std::move(context));
+}
+
+std::optional<SqliteError> PersistentContainer::adoptViewContext(std::unique_ptr<StoreContext> context)
+{
     SqliteStatement identifier = context->database().prepare(
         QStringLiteral("SELECT value FROM StoreMetadata WHERE key = 'storeIdentifier'"));
     if (identifier.step() != SqliteStatement::Step::Row)
@@ -194,7 +221,9 @@ std::optional<SqliteError> PersistentContainer::load()
 std::unique_ptr<StoreContext> PersistentContainer::makeContext(const QString &suffix)
 {
     const QString author = m_targetIdentifier.value_or(QString());
-    return std::make_unique<StoreContext>(author + suffix, author, m_storeLocation, [this] { didCommit(); });
+    auto context = std::make_unique<StoreContext>(author + suffix, author, m_storeLocation, [this] { didCommit(); });
+    context->setReadOnly(m_readOnly);
+    return context;
 }
 
 std::unique_ptr<StoreContext> PersistentContainer::newBackgroundContext()

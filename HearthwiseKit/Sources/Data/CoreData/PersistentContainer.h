@@ -48,6 +48,11 @@ public:
     // A store that lives in memory and is shared by this process's contexts only.
     void setInMemory();
     bool isInMemory() const;
+    // For a program that only reads the store (the widget host): every connection is
+    // read-only, the file is neither checked page by page, migrated nor followed through
+    // its history, and one that is missing or not at this build's schema does not load.
+    void setReadOnly() { m_readOnly = true; }
+    bool isReadOnly() const { return m_readOnly; }
 
     bool isCloudKitMirroringEnabled() const { return m_cloudKitMirroring; }
     bool isHistoryTrackingEnabled() const { return m_historyTracking; }
@@ -87,6 +92,9 @@ signals:
 
 private:
     [[nodiscard]] std::optional<SqliteError> load();
+    [[nodiscard]] std::optional<SqliteError> loadForReading();
+    // Reads the store's identifier through the opened `context` and makes it the view context.
+    [[nodiscard]] std::optional<SqliteError> adoptViewContext(std::unique_ptr<StoreContext> context);
     std::unique_ptr<StoreContext> makeContext(const QString &suffix);
     void didCommit();
 
@@ -98,6 +106,7 @@ private:
     bool m_historyTracking = false;
     bool m_remoteChangeNotifications = false;
     bool m_observeHistory = false;
+    bool m_readOnly = false;
     std::unique_ptr<StoreContext> m_viewContext;
     QString m_storeIdentifier;
     std::unique_ptr<SpotlightIndexer> m_spotlightIndexer;

@@ -14,7 +14,8 @@ StoreContext::StoreContext(QString name, QString transactionAuthor, QString stor
 
 std::optional<SqliteError> StoreContext::open()
 {
-    return m_database.open(m_storeLocation);
+    return m_database.open(m_storeLocation,
+        m_readOnly ? SqliteDatabase::Mode::ReadOnly : SqliteDatabase::Mode::ReadWriteCreate);
 }
 
 std::optional<SqliteError> StoreContext::write(

@@ -19,6 +19,9 @@ public:
     StoreContext(QString name, QString transactionAuthor, QString storeLocation, std::function<void()> didCommit);
 
     [[nodiscard]] std::optional<SqliteError> open();
+    // Opens the connection for reading only: it writes nothing, and closing it neither
+    // checkpoints nor removes the write-ahead log, which a writer does in its own time.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
     const QString &name() const { return m_name; }
     const QString &transactionAuthor() const { return m_transactionAuthor; }
@@ -40,6 +43,7 @@ private:
     QString m_name;
     QString m_transactionAuthor;
     QString m_storeLocation;
+    bool m_readOnly = false;
     std::function<void()> m_didCommit;
     SqliteDatabase m_database;
 };

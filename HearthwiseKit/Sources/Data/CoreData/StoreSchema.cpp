@@ -234,6 +234,24 @@ int currentVersion()
     return int(std::size(migrations));
 }
 
+std::optional<SqliteError> requireCurrent(SqliteDatabase &database)
+{
+    const auto version = database.userVersion();
+    if (!version)
+        return database.lastError(QStringLiteral("read schema version"));
+    if (*version > currentVersion())
+        return newerVersionError(*version);
+    if (*version < currentVersion()) {
+        SqliteError error;
+        error.code = error.extendedCode = 8; // SQLITE_READONLY
+        error.message = QStringLiteral("the store is at schema version %1, not yet brought to %2 by the app")
+                            .arg(QString::number(*version), QString::number(currentVersion()));
+        error.context = QStringLiteral("read schema version");
+        return error;
+    }
+    return std::nullopt;
+}
+
 [[nodiscard]] std::optional<SqliteError> migrate(SqliteDatabase &database)
 {
     auto version = database.userVersion();

@@ -18,6 +18,9 @@ int currentVersion();
 // Brings the opened database to currentVersion(); on error nothing was changed.
 [[nodiscard]] std::optional<SqliteError> migrate(SqliteDatabase &database);
 
+// For a connection that only reads: an error unless the file is at currentVersion().
+[[nodiscard]] std::optional<SqliteError> requireCurrent(SqliteDatabase &database);
+
 // The result code of the error for a file from a newer version.
 inline constexpr int newerVersionErrorCode = 0x5356; // "SV"
 
