@@ -8,6 +8,8 @@
 #include "Navigation/NavigationModel.h"
 #include "Navigation/RootNavigation.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -99,6 +101,23 @@ private slots:
         QSignalSpy closed(m_qml->root(), SIGNAL(closed()));
         QVERIFY(click("profileDone"));
         QCOMPARE(closed.count(), 1);
+    }
+
+    // The share row hands the store page's address to the share sheet as text.
+    void shareRowOpensTheShareSheet()
+    {
+        QVERIFY(load("ProfileSheet { width: 420; height: 860 }"));
+        QVERIFY(click("shareAppRow"));
+        QQuickItem *copy = settled("activity-copy");
+        QVERIFY(copy);
+        QVERIFY(!shown("activity-open"));
+        m_qml->click(copy);
+        QVERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("https://")));
+        QTRY_VERIFY(!shown("activity-copy"));
+        // Closed, it opens again.
+        QVERIFY(click("shareAppRow"));
+        QVERIFY(settled("activityViewClose"));
     }
 
     void helpPages()

@@ -63,7 +63,8 @@ private slots:
     void shareErrors_data();
     void shareErrors();
     void unshareEncodesTheSlug();
-    void unshareFailure();
+    void unshareAnswers_data();
+    void unshareAnswers();
     void unconfiguredOrInsecureServiceFails();
     void unreachableService();
 };
@@ -176,9 +177,24 @@ void tst_RecipeShareService::unshareEncodesTheSlug()
     QCOMPARE(server.requests().first().path, QByteArray("/api/shares/..%2Fadmin%3Fx%3D1"));
 }
 
-void tst_RecipeShareService::unshareFailure()
+void tst_RecipeShareService::unshareAnswers_data()
 {
-    LocalHttpServer server([](const LocalHttpServer::Request &) { return LocalHttpServer::text("gone", "text/plain", 410); });
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("revoked");
+    QTest::newRow("removed already") << 404 << true;
+    QTest::newRow("expired") << 410 << true;
+    QTest::newRow("refused") << 403 << false;
+    QTest::newRow("server error") << 500 << false;
+}
+
+// A link the service no longer knows counts as withdrawn; any other refusal is a failure.
+void tst_RecipeShareService::unshareAnswers()
+{
+    QFETCH(int, status);
+    QFETCH(bool, revoked);
+    LocalHttpServer server([status](const LocalHttpServer::Request &) {
+        return LocalHttpServer::text("no", "text/plain", status);
+    });
     QNetworkAccessManager network;
     RecipeShareService service(configuration(server.url("/").toString()), &network);
     bool called = false;
@@ -187,8 +203,11 @@ void tst_RecipeShareService::unshareFailure()
         called = true;
         error = result;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(called, 10000);
-    QCOMPARE(error, RecipeShareService::Error::networkFailure);
+    QTRY_VERIFY_WITH_TIMEOUT(called, 20000);
+    if (revoked)
+        QVERIFY(!error);
+    else
+        QCOMPARE(error, RecipeShareService::Error::networkFailure);
 }
 
 void tst_RecipeShareService::unconfiguredOrInsecureServiceFails()

@@ -31,37 +31,20 @@ Rectangle {
         model: profileModel
     }
 
-    // Until the app has its share sheet: the address to pass on, selectable.
-    Popup {
+    // The share row: the store page's address, as text, in the share sheet.
+    ActivityView {
         id: shareSheet
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(340, profile.width - 2 * Theme.padding)
-        modal: true
-        visible: profileModel.sharing
-        closePolicy: Popup.CloseOnEscape
-        onClosed: profileModel.closeShare()
-        padding: Theme.padding
-        background: Rectangle { radius: 14; color: Theme.secondarySystemGroupedBackground }
-        contentItem: Column {
-            objectName: "shareSheetContent"
-            spacing: Theme.spacing
-            TextEdit {
-                width: shareSheet.availableWidth
-                readOnly: true
-                selectByMouse: true
-                text: profileModel.storeAddress()
-                font: Theme.body
-                color: Theme.label
-                wrapMode: TextEdit.WrapAnywhere
-            }
-            ModalButton {
-                objectName: "shareClose"
-                anchors.right: parent.right
-                text: Texts.localized("Misc.Close")
-                Accessible.name: text
-                onClicked: profileModel.closeShare()
-            }
+        objectName: "profileShareSheet"
+        activityItems: [profileModel.storeAddress()]
+        onDismissed: profileModel.closeShare()
+    }
+    Connections {
+        target: profileModel
+        function onSharingChanged() {
+            if (profileModel.sharing)
+                shareSheet.open()
+            else
+                shareSheet.close()
         }
     }
 }

@@ -64,32 +64,87 @@ Column {
                 }
             }
             background: Item {}
-            Menu {
+            Popup {
                 id: shareMenu
                 objectName: "shareMenu"
                 y: shareButton.height
-                Repeater {
-                    model: header.shareMenu.sections
-                    delegate: Column {
-                        required property var modelData
-                        Text {
-                            visible: modelData.header.length > 0
-                            leftPadding: Theme.padding
-                            text: modelData.header
-                            font: Theme.footnote
-                            color: Theme.secondaryLabel
-                        }
+                x: shareButton.width - width
+                width: 280
+                // Kept inside the window; a menu taller than it scrolls.
+                margins: Theme.spacing
+                padding: Theme.spacing / 2
+                background: Rectangle {
+                    color: Theme.secondarySystemGroupedBackground
+                    radius: 12
+                    border.color: Theme.separator
+                }
+                contentItem: Flickable {
+                    implicitHeight: sections.implicitHeight
+                    contentHeight: sections.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    Column {
+                        id: sections
+                        width: parent.width
                         Repeater {
-                            model: modelData.entries
-                            MenuItem {
+                            model: header.shareMenu.sections
+                            delegate: Column {
+                                id: menuSection
                                 required property var modelData
-                                objectName: "shareMenu-" + modelData.id
-                                width: shareMenu.width
-                                text: modelData.spinner ? "…" : modelData.title
-                                enabled: modelData.enabled
-                                onTriggered: {
-                                    shareMenu.close()
-                                    header.shareAction(modelData.id)
+                                required property int index
+                                width: sections.width
+                                Rectangle {
+                                    visible: menuSection.index > 0
+                                    width: parent.width
+                                    height: 1
+                                    color: Theme.separator
+                                }
+                                Text {
+                                    visible: menuSection.modelData.header.length > 0
+                                    leftPadding: Theme.spacing
+                                    topPadding: Theme.spacing / 2
+                                    text: menuSection.modelData.header
+                                    font: Theme.footnote
+                                    color: Theme.secondaryLabel
+                                }
+                                Repeater {
+                                    model: menuSection.modelData.entries
+                                    ItemDelegate {
+                                        id: menuEntry
+                                        required property var modelData
+                                        objectName: "shareMenu-" + modelData.id
+                                        Accessible.name: modelData.title
+                                        width: sections.width
+                                        height: 44
+                                        enabled: modelData.enabled
+                                        contentItem: Row {
+                                            spacing: Theme.spacing
+                                            SystemImage {
+                                                visible: menuEntry.modelData.symbol.length > 0 && !menuEntry.modelData.spinner
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                systemName: menuEntry.modelData.symbol
+                                                color: menuEntry.enabled ? Theme.accent : Theme.tertiaryLabel
+                                                size: 20
+                                            }
+                                            ActivityIndicator {
+                                                visible: menuEntry.modelData.spinner
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                isAnimating: visible
+                                            }
+                                            Text {
+                                                visible: !menuEntry.modelData.spinner
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                text: menuEntry.modelData.title
+                                                font: Theme.body
+                                                color: !menuEntry.enabled ? Theme.tertiaryLabel
+                                                     : menuEntry.modelData.destructive ? Theme.systemRed : Theme.label
+                                            }
+                                        }
+                                        onClicked: {
+                                            shareMenu.close()
+                                            header.shareAction(modelData.id)
+                                        }
+                                    }
                                 }
                             }
                         }

@@ -87,8 +87,7 @@ Item {
         return []
     }
     function shareAction(id) {
-        if (id === "openInBrowser")
-            BrowserLink.open(vm.url)
+        shareFlow.perform(id)
     }
 
     Rectangle {
@@ -396,11 +395,58 @@ Item {
         }
     }
 
+    RecipeShareFlow {
+        id: shareFlow
+        objectName: "shareFlow"
+        viewModel: vm
+        onIsShareSheetPresentedChanged: {
+            if (isShareSheetPresented)
+                activitySheet.open()
+            else
+                activitySheet.close()
+        }
+    }
     ShareMenuModel {
         id: shareMenuModel
         hasUrl: vm.url.toString().length > 0
         canShareOriginalLink: vm.url.toString().length > 0
+        shareSheetAvailable: true
+        shareLinksEnabled: shareFlow.shareLinksEnabled
+        allowedFormats: shareFlow.allowedFormats
         isShared: vm.isShared
+        canStopSharing: true
+        isGeneratingShareLink: shareFlow.isGeneratingShareLink
+        isGeneratingShareArtifact: shareFlow.isGeneratingShareArtifact
+        isRevokingShare: shareFlow.isRevokingShare
+    }
+    ActivityView {
+        id: activitySheet
+        parent: page
+        activityItems: shareFlow.shareItems
+        onDismissed: shareFlow.shareSheetDismissed()
+    }
+    Dialog {
+        id: shareErrorAlert
+        objectName: "shareErrorAlert"
+        parent: page
+        anchors.centerIn: parent
+        modal: true
+        visible: shareFlow.shareError.length > 0
+        width: Math.min(page.width - 40, 400)
+        title: Texts.localized("Misc.UnknownError")
+        contentItem: Label {
+            objectName: "shareErrorText"
+            text: shareFlow.shareError
+            wrapMode: Text.Wrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "shareErrorOk"
+                text: Texts.localized("Misc.Ok")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+        onClosed: shareFlow.dismissError()
     }
 
     TimerPopover {

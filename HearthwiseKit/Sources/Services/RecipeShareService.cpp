@@ -22,6 +22,12 @@ bool succeeded(QNetworkReply *reply)
     return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
 }
 
+bool isGone(QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status == 404 || status == 410;
+}
+
 template <typename Completion, typename Value>
 void completeLater(QObject *context, Completion done, Value value)
 {
@@ -123,6 +129,13 @@ void RecipeShareService::unshare(const QString &slug, UnshareCompletion done)
     QNetworkReply *reply = send("DELETE", *url, {});
     connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
         reply->deleteLater();
+        // A link the service no longer knows (expired, or removed from another device)
+        // is as withdrawn as the user asked: nobody can open it any more.
+        if (isGone(reply)) {
+            ProgramLoggers::kit().info("Unshare recipe: the service no longer knows the link", shareCategory);
+            done(std::nullopt);
+            return;
+        }
         if (!succeeded(reply)) {
             logFailure("Unshare recipe", reply);
             done(Error::networkFailure);

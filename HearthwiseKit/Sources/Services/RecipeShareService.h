@@ -27,7 +27,8 @@ struct Recipe;
 //             answer 2xx: {"slug": "...", "shareURL": "https://...",
 //                          "expiresAt": "..." (optional; absent: no expiry)}
 //             A missing "shareURL" is made from the public base and the slug.
-//   revoke:   DELETE <api base>/shares/<slug, percent-encoded>   answer 2xx.
+//   revoke:   DELETE <api base>/shares/<slug, percent-encoded>   answer 2xx; 404 or 410
+//             (a link that expired or was removed already) counts as revoked.
 // Any other status, a transport failure or a missing base address is a network
 // failure; an answer that is not such JSON is a decoding failure.
 class RecipeShareService : public QObject

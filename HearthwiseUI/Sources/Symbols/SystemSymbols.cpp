@@ -10,8 +10,9 @@ namespace {
 // Symbol name -> icon file (without "-symbolic.svg") of the Adwaita symbolic set.
 // The icons stand for the same meaning; filled and outlined variants of one
 // symbol share an icon where the set has only one.
-constexpr std::array<std::pair<const char *, const char *>, 68> table{{
+constexpr std::array<std::pair<const char *, const char *>, 73> table{{
     {"arrow.counterclockwise", "edit-undo"},
+    {"arrow.up.forward.app", "document-open"},
     {"arrowshape.turn.up.backward", "mail-reply-sender"},
     {"arrowshape.turn.up.right", "mail-forward"},
     {"bolt.horizontal.icloud", "emblem-synchronizing"},
@@ -29,6 +30,7 @@ constexpr std::array<std::pair<const char *, const char *>, 68> table{{
     {"circle", "radio"},
     {"clock", "preferences-system-time"},
     {"clock.fill", "preferences-system-time"},
+    {"doc.on.doc", "edit-copy"},
     {"doc.richtext", "x-office-document"},
     {"doc.text", "text-x-generic"},
     {"ellipsis.circle", "view-more-horizontal"},
@@ -45,6 +47,7 @@ constexpr std::array<std::pair<const char *, const char *>, 68> table{{
     {"icloud.slash", "network-offline"},
     {"info.circle", "dialog-information"},
     {"line.3.horizontal", "list-drag-handle"},
+    {"link", "insert-link"},
     {"list.bullet", "view-list-bullet"},
     {"list.bullet.below.rectangle", "view-list"},
     {"lock.icloud", "channel-secure"},
@@ -60,8 +63,10 @@ constexpr std::array<std::pair<const char *, const char *>, 68> table{{
     {"plus", "list-add"},
     {"plus.circle.fill", "list-add"},
     {"questionmark.bubble", "help-faq"},
+    {"safari", "web-browser"},
     {"slider.horizontal.3", "preferences-system"},
     {"sparkles.rectangle.stack.fill", "weather-clear"},
+    {"square.and.arrow.down", "document-save"},
     {"square.and.arrow.up", "send-to"},
     {"square.and.pencil", "document-edit"},
     {"star", "non-starred"},

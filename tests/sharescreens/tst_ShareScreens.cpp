@@ -1,0 +1,195 @@
+// The sharing screens offscreen, driven by their objectNames: the detail screen's share
+// menu making and withdrawing a share link against a service on 127.0.0.1, the share
+// sheet it opens, and the alert of a failure.
+#include "LocalHttpServer.h"
+#include "../recipe/RecipeFixture.h"
+#include "../recipe/VisualTree.h"
+#include "../ui/QmlScene.h"
+
+#include "App/AppScene.h"
+#include "App/SplashGate.h"
+#include "Navigation/NavigationModel.h"
+#include "Navigation/RootNavigation.h"
+#include "Recipe/RecipeViewModel.h"
+
+#include "Coding/UuidText.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
+
+class tst_ShareScreens : public QObject
+{
+    Q_OBJECT
+
+    RecipeFixture fixture;
+    std::unique_ptr<LocalHttpServer> server;
+    std::unique_ptr<NavigationModel> navigation;
+    std::unique_ptr<SplashGate> gate;
+    std::unique_ptr<RootNavigation> root;
+    std::unique_ptr<AppScene> scene;
+    int status = 200;
+    QByteArray body;
+
+    static QByteArray pageQml(const Recipe &recipe)
+    {
+        return "import QtQuick\nimport Hearthwise\nItem { width: 420; height: 1400; RecipeDetailPage { objectName: "
+               "\"page\"; anchors.fill: parent; recipeId: \""
+            + UuidText::toText(recipe.id).toLatin1() + "\" } }";
+    }
+
+    static QQuickItem *item(QmlScene &qml, const QString &name)
+    {
+        if (QQuickItem *found = findVisualItem(qml.window(), name))
+            return found;
+        return qml.item(name);
+    }
+
+    static bool shown(QmlScene &qml, const QString &name)
+    {
+        QQuickItem *found = item(qml, name);
+        return found && found->isVisible() && found->width() > 0;
+    }
+
+    static RecipeViewModel *viewModel(QmlScene &qml)
+    {
+        QQuickItem *page = qml.item(QStringLiteral("page"));
+        return page ? page->property("viewModel").value<RecipeViewModel *>() : nullptr;
+    }
+
+    static bool open(QmlScene &qml, const Recipe &recipe)
+    {
+        if (!qml.load(pageQml(recipe))) {
+            qWarning() << qml.errors();
+            return false;
+        }
+        if (!QTest::qWaitFor([&] { return viewModel(qml) && viewModel(qml)->isLoaded(); }, 20000))
+            return false;
+        QSignalSpy drawn(qml.window(), &QQuickWindow::frameSwapped);
+        qml.window()->requestUpdate();
+        return drawn.wait(20000);
+    }
+
+    static QObject *popup(QmlScene &qml, const QString &name)
+    {
+        return qml.root()->findChild<QObject *>(name);
+    }
+
+    // A popup that has finished coming in (its items stand where they are drawn).
+    static bool opened(QmlScene &qml, const QString &name)
+    {
+        QObject *found = popup(qml, name);
+        return found && found->property("opened").toBool();
+    }
+
+    // Opens the share menu and picks an entry.
+    static bool choose(QmlScene &qml, const QString &entry)
+    {
+        qml.click(item(qml, QStringLiteral("shareMenuButton")));
+        const QString name = QStringLiteral("shareMenu-") + entry;
+        if (!QTest::qWaitFor([&] { return opened(qml, QStringLiteral("shareMenu")) && shown(qml, name); }, 20000))
+            return false;
+        qml.click(item(qml, name));
+        return true;
+    }
+
+    static bool sheetUp(QmlScene &qml)
+    {
+        return opened(qml, QStringLiteral("activityView")) && shown(qml, QStringLiteral("activity-copy"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        server = std::make_unique<LocalHttpServer>([this](const LocalHttpServer::Request &) {
+            return LocalHttpServer::text(body, "application/json", status);
+        });
+        QVERIFY(fixture.setUp(QDateTime(QDate(2026, 12, 26), QTime(18, 35), QTimeZone::utc()),
+                              server->url(QStringLiteral("/api/")).toString()));
+        navigation = std::make_unique<NavigationModel>();
+        gate = std::make_unique<SplashGate>();
+        root = std::make_unique<RootNavigation>(RootNavigation::Idiom::phone);
+        scene = std::make_unique<AppScene>(gate.get(), navigation.get(), root.get(), true);
+        AppScene::setInstance(scene.get());
+    }
+    void cleanupTestCase() { fixture.tearDown(); }
+
+    void theMenuMakesALinkAndTheSheetCopiesIt()
+    {
+        status = 201;
+        body = R"({"slug":"ab12","shareURL":"https://share.example.test/r/ab12"})";
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup));
+        QVERIFY(!shown(qml, QStringLiteral("sharedBadge")));
+
+        QVERIFY(choose(qml, QStringLiteral("ttl-week")));
+        QTRY_VERIFY_WITH_TIMEOUT(sheetUp(qml), 20000);
+        QTRY_VERIFY(shown(qml, QStringLiteral("sharedBadge")));
+        QCOMPARE(item(qml, QStringLiteral("activityItemTitle"))->property("text").toString(),
+                 QStringLiteral("https://share.example.test/r/ab12"));
+        QVERIFY(shown(qml, QStringLiteral("activity-open")));
+        qml.click(item(qml, QStringLiteral("activity-copy")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://share.example.test/r/ab12"));
+        QTRY_VERIFY(!popup(qml, QStringLiteral("activityView"))->property("visible").toBool());
+
+        // Shared now: the menu offers to stop.
+        qml.click(item(qml, QStringLiteral("shareMenuButton")));
+        QTRY_VERIFY(opened(qml, QStringLiteral("shareMenu")) && shown(qml, QStringLiteral("shareMenu-stopSharing")));
+    }
+
+    void aLinkRemovedElsewhereIsWithdrawnWithoutAnAlert()
+    {
+        status = 404;
+        body = "{}";
+        Recipe soup = RecipeFixture::soup();
+        soup.shareSlug = QStringLiteral("gone");
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup));
+        QTRY_VERIFY(shown(qml, QStringLiteral("sharedBadge")));
+        QVERIFY(choose(qml, QStringLiteral("stopSharing")));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(qml, QStringLiteral("sharedBadge")), 20000);
+        QVERIFY(!shown(qml, QStringLiteral("shareErrorAlert")));
+        QCOMPARE(server->requests().last().path, QByteArray("/api/shares/gone"));
+    }
+
+    void aFailureIsShownInTheAlert()
+    {
+        status = 500;
+        body = "{}";
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup));
+        QVERIFY(choose(qml, QStringLiteral("ttl-day")));
+        QTRY_VERIFY_WITH_TIMEOUT(opened(qml, QStringLiteral("shareErrorAlert")) && shown(qml, QStringLiteral("shareErrorOk")), 20000);
+        QVERIFY(!shown(qml, QStringLiteral("activity-copy")));
+        qml.click(item(qml, QStringLiteral("shareErrorOk")));
+        QTRY_VERIFY(!shown(qml, QStringLiteral("shareErrorOk")));
+        QVERIFY(!shown(qml, QStringLiteral("sharedBadge")));
+    }
+
+    void theSourceLinkGoesToTheSheet()
+    {
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup));
+        QVERIFY(choose(qml, QStringLiteral("shareOriginalLink")));
+        QTRY_VERIFY_WITH_TIMEOUT(sheetUp(qml), 20000);
+        QCOMPARE(item(qml, QStringLiteral("activityItemTitle"))->property("text").toString(),
+                 QStringLiteral("https://example.org/soup"));
+        qml.click(item(qml, QStringLiteral("activityViewClose")));
+        QTRY_VERIFY(!popup(qml, QStringLiteral("activityView"))->property("visible").toBool());
+    }
+};
+
+QTEST_MAIN(tst_ShareScreens)
+#include "tst_ShareScreens.moc"
