@@ -11,6 +11,11 @@
 #include "Settings/AppRemoteConfig.h"
 #include "Settings/RemoteConfigClient.h"
 #include "Settings/SettingsService.h"
+#include "Settings/UserDefaults.h"
+#include "Sharing/RecipeShareArtifactGenerator.h"
+#include "Sharing/RecipeShareViewModel.h"
+
+#include <QDir>
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -93,6 +98,7 @@ private slots:
         remote->values = {};
         status = 200;
         body.clear();
+        static_cast<void>(UserDefaults::standard().removeObject(RecipeShareRenderOptions::storageKey()));
     }
     void cleanupTestCase() { fixture.tearDown(); }
 
@@ -266,6 +272,143 @@ private slots:
         RecipeShareFlow flow;
         QCOMPARE(flow.allowedFormats(), formats);
         QCOMPARE(flow.shareLinksEnabled(), links);
+    }
+
+    void textFormatsAreSharedAsText_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("markdown") << QStringLiteral("markdown") << QStringLiteral("export_markdown")
+                                  << QStringLiteral("Pumpkin soup.md");
+        QTest::newRow("text") << QStringLiteral("text") << QStringLiteral("export_text")
+                              << QStringLiteral("Pumpkin soup.txt");
+    }
+
+    void textFormatsAreSharedAsText()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, source);
+        QFETCH(QString, fileName);
+        const Recipe soup = RecipeFixture::soup();
+        auto model = open(soup);
+        QVERIFY(model);
+        RecipeShareFlow flow;
+        flow.setViewModel(model.get());
+        flow.perform(QStringLiteral("format-") + format);
+        QCOMPARE(flow.previewFormat(), format);
+
+        RecipeShareRenderOptions options;
+        options.includeTitle = false;
+        flow.shareArtifact(format, QVariant::fromValue(options));
+        const QString expected = format == u"markdown" ? RecipeShareArtifactGenerator::markdown(model->recipe(), options)
+                                                       : RecipeShareArtifactGenerator::plainText(model->recipe(), options);
+        QCOMPARE(flow.shareItems(), QVariantList{expected});
+        QVERIFY(!expected.contains(soup.name + u'\n'));
+        QVERIFY(flow.isShareSheetPresented());
+        QCOMPARE(flow.shareTextFileName(), fileName);
+        QVERIFY(flow.previewFormat().isEmpty());
+        QVERIFY(!flow.isGeneratingShareArtifact());
+        QCOMPARE(shareSources(), QStringList{source});
+    }
+
+    void aFormatTheSettingsForbidDoesNothing()
+    {
+        remote->values = {{QStringLiteral("setting_share_pdf_enabled"), false}};
+        auto model = open(RecipeFixture::soup());
+        QVERIFY(model);
+        RecipeShareFlow flow;
+        flow.setViewModel(model.get());
+        int exports = 0;
+        flow.setExporter([&](const QByteArray &, const QString &, bool, QObject *, RecipePDFExporter::Completion) { ++exports; });
+        flow.perform(QStringLiteral("format-pdf"));
+        QVERIFY(flow.previewFormat().isEmpty());
+        QCOMPARE(exports, 0);
+    }
+
+    // Without the preview the export starts at once, with the default options whatever is stored.
+    void withoutThePreviewTheDefaultsAreExported()
+    {
+        remote->values = {{QStringLiteral("setting_share_preview_enabled"), false}};
+        RecipeShareRenderOptions storedChoice;
+        storedChoice.includeTitle = false;
+        QVERIFY(UserDefaults::standard().setValue(RecipeShareRenderOptions::storageKey(), storedChoice.toJson()));
+        const Recipe soup = RecipeFixture::soup();
+        auto model = open(soup);
+        QVERIFY(model);
+        RecipeShareFlow flow;
+        flow.setViewModel(model.get());
+        flow.perform(QStringLiteral("format-markdown"));
+        QVERIFY(flow.previewFormat().isEmpty());
+        QCOMPARE(flow.shareItems(), QVariantList{RecipeShareArtifactGenerator::markdown(model->recipe(),
+                                                                                     RecipeShareRenderOptions::default_())});
+        QVERIFY(flow.shareItems().first().toString().startsWith(QStringLiteral("# ") + soup.name));
+    }
+
+    void aFileIsExportedAndShared_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("asImage");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("pdf") << QStringLiteral("pdf") << false << QStringLiteral("export_pdf");
+        QTest::newRow("image") << QStringLiteral("image") << true << QStringLiteral("export_image");
+    }
+
+    void aFileIsExportedAndShared()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, asImage);
+        QFETCH(QString, source);
+        const Recipe soup = RecipeFixture::soup();
+        auto model = open(soup);
+        QVERIFY(model);
+        RecipeShareFlow flow;
+        flow.setViewModel(model.get());
+        QList<RecipePDFExporter::Completion> pending;
+        QByteArray exportedPage;
+        flow.setExporter([&](const QByteArray &page, const QString &title, bool image, QObject *,
+                             RecipePDFExporter::Completion completion) {
+            exportedPage = page;
+            QCOMPARE(title, soup.name);
+            QCOMPARE(image, asImage);
+            pending.append(std::move(completion));
+        });
+        flow.requestShare(format);
+        QCOMPARE(flow.previewFormat(), format);
+        RecipeShareRenderOptions options;
+        options.includeHero = false;
+        flow.shareArtifact(format, QVariant::fromValue(options));
+        QVERIFY(flow.isGeneratingShareArtifact());
+        // A second tap while the file is made starts nothing.
+        flow.shareArtifact(format, QVariant::fromValue(options));
+        QCOMPARE(pending.size(), 1);
+        QCOMPARE(exportedPage, RecipeShareViewModel(model->recipe()).renderPage(options));
+
+        const QString path = QDir::temp().filePath(QStringLiteral("Pumpkin soup.pdf"));
+        pending.takeFirst()(RecipePDFExporter::Result(path));
+        QVERIFY(!flow.isGeneratingShareArtifact());
+        QCOMPARE(flow.shareItems(), QVariantList{QUrl::fromLocalFile(path)});
+        QVERIFY(flow.isShareSheetPresented());
+        QVERIFY(flow.previewFormat().isEmpty());
+        QCOMPARE(shareSources(), QStringList{source});
+    }
+
+    void aFailedExportLeavesThePreviewOpen()
+    {
+        auto model = open(RecipeFixture::soup());
+        QVERIFY(model);
+        RecipeShareFlow flow;
+        flow.setViewModel(model.get());
+        flow.setExporter([](const QByteArray &, const QString &, bool, QObject *, RecipePDFExporter::Completion completion) {
+            completion(RecipeExportError{RecipeExportError::Kind::timedOut, QStringLiteral("the page did not finish")});
+        });
+        flow.requestShare(QStringLiteral("pdf"));
+        flow.shareArtifact(QStringLiteral("pdf"), QVariant());
+        QVERIFY(!flow.isGeneratingShareArtifact());
+        QCOMPARE(flow.previewFormat(), QStringLiteral("pdf"));
+        QVERIFY(!flow.isShareSheetPresented());
+        QVERIFY(flow.shareError().isEmpty());
+        QVERIFY(shareSources().isEmpty());
     }
 
     void aLinkIsNotMadeWhenLinksAreOff()

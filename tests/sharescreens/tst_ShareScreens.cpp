@@ -13,6 +13,10 @@
 #include "Recipe/RecipeViewModel.h"
 
 #include "Coding/UuidText.h"
+#include "Settings/UserDefaults.h"
+#include "Sharing/RecipeShareRenderOptions.h"
+
+#include <QFile>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -90,9 +94,33 @@ class tst_ShareScreens : public QObject
     // Opens the share menu and picks an entry.
     static bool choose(QmlScene &qml, const QString &entry)
     {
-        qml.click(item(qml, QStringLiteral("shareMenuButton")));
-        const QString name = QStringLiteral("shareMenu-") + entry;
-        if (!QTest::qWaitFor([&] { return opened(qml, QStringLiteral("shareMenu")) && shown(qml, name); }, 20000))
+        if (!tap(qml, QStringLiteral("shareMenuButton")))
+            return false;
+        if (!QTest::qWaitFor([&] { return opened(qml, QStringLiteral("shareMenu")); }, 20000))
+            return false;
+        return tap(qml, QStringLiteral("shareMenu-") + entry);
+    }
+
+    // Clicks an item once it is shown and has stopped moving (a sheet grows as its rows
+    // arrive, a popup slides in).
+    static bool tap(QmlScene &qml, const QString &name)
+    {
+        QPointF last(-1, -1);
+        const bool still = QTest::qWaitFor([&] {
+            QQuickItem *target = item(qml, name);
+            if (!target || !target->isVisible() || target->width() <= 0)
+                return false;
+            const QPointF now = target->mapToScene(QPointF(0, 0));
+            const bool same = now == last;
+            last = now;
+            if (!same) {
+                QSignalSpy drawn(qml.window(), &QQuickWindow::frameSwapped);
+                qml.window()->requestUpdate();
+                static_cast<void>(drawn.wait(1000));
+            }
+            return same;
+        }, 20000);
+        if (!still)
             return false;
         qml.click(item(qml, name));
         return true;
@@ -135,12 +163,12 @@ private slots:
         QCOMPARE(item(qml, QStringLiteral("activityItemTitle"))->property("text").toString(),
                  QStringLiteral("https://share.example.test/r/ab12"));
         QVERIFY(shown(qml, QStringLiteral("activity-open")));
-        qml.click(item(qml, QStringLiteral("activity-copy")));
+        QVERIFY(tap(qml, QStringLiteral("activity-copy")));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://share.example.test/r/ab12"));
         QTRY_VERIFY(!popup(qml, QStringLiteral("activityView"))->property("visible").toBool());
 
         // Shared now: the menu offers to stop.
-        qml.click(item(qml, QStringLiteral("shareMenuButton")));
+        QVERIFY(tap(qml, QStringLiteral("shareMenuButton")));
         QTRY_VERIFY(opened(qml, QStringLiteral("shareMenu")) && shown(qml, QStringLiteral("shareMenu-stopSharing")));
     }
 
@@ -171,7 +199,7 @@ private slots:
         QVERIFY(choose(qml, QStringLiteral("ttl-day")));
         QTRY_VERIFY_WITH_TIMEOUT(opened(qml, QStringLiteral("shareErrorAlert")) && shown(qml, QStringLiteral("shareErrorOk")), 20000);
         QVERIFY(!shown(qml, QStringLiteral("activity-copy")));
-        qml.click(item(qml, QStringLiteral("shareErrorOk")));
+        QVERIFY(tap(qml, QStringLiteral("shareErrorOk")));
         QTRY_VERIFY(!shown(qml, QStringLiteral("shareErrorOk")));
         QVERIFY(!shown(qml, QStringLiteral("sharedBadge")));
     }
@@ -186,10 +214,89 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sheetUp(qml), 20000);
         QCOMPARE(item(qml, QStringLiteral("activityItemTitle"))->property("text").toString(),
                  QStringLiteral("https://example.org/soup"));
-        qml.click(item(qml, QStringLiteral("activityViewClose")));
+        QVERIFY(tap(qml, QStringLiteral("activityViewClose")));
         QTRY_VERIFY(!popup(qml, QStringLiteral("activityView"))->property("visible").toBool());
+    }
+
+    // Markdown and text previews, the options popover, and the text shared from it.
+    void thePreviewShowsTheTextAndSharesIt()
+    {
+        static_cast<void>(UserDefaults::standard().removeObject(RecipeShareRenderOptions::storageKey()));
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup));
+        QVERIFY(choose(qml, QStringLiteral("format-markdown")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(qml, QStringLiteral("markdownPreview")), 20000);
+        const QString markdown = item(qml, QStringLiteral("markdownPreview"))->property("text").toString();
+        QVERIFY(markdown.startsWith(QStringLiteral("# ") + soup.name));
+
+        QVERIFY(tap(qml, QStringLiteral("share-format")));
+        QTRY_VERIFY(opened(qml, QStringLiteral("shareFormatMenu")));
+        QVERIFY(tap(qml, QStringLiteral("share-format-text")));
+        QTRY_VERIFY(shown(qml, QStringLiteral("textPreview")));
+        QVERIFY(item(qml, QStringLiteral("textPreview"))->property("text").toString().startsWith(soup.name));
+
+        QVERIFY(tap(qml, QStringLiteral("share-options")));
+        QTRY_VERIFY(opened(qml, QStringLiteral("shareOptionsPopover")));
+        // Text has no pictures and no text size.
+        QVERIFY(!shown(qml, QStringLiteral("shareOption-includeHero")));
+        QVERIFY(!shown(qml, QStringLiteral("shareOption-includeInstructionImages")));
+        QVERIFY(!item(qml, QStringLiteral("font-scale-stepper"))->isEnabled());
+        QVERIFY(tap(qml, QStringLiteral("shareOption-includeTitle")));
+        QTRY_VERIFY(!item(qml, QStringLiteral("textPreview"))->property("text").toString().startsWith(soup.name));
+        const QString plain = item(qml, QStringLiteral("textPreview"))->property("text").toString();
+        QVERIFY(tap(qml, QStringLiteral("shareOptionsDone")));
+        QTRY_VERIFY(!opened(qml, QStringLiteral("shareOptionsPopover")));
+
+        QVERIFY(tap(qml, QStringLiteral("share")));
+        QTRY_VERIFY_WITH_TIMEOUT(sheetUp(qml), 20000);
+        QTRY_VERIFY(!shown(qml, QStringLiteral("sharePreview")));
+        QVERIFY(tap(qml, QStringLiteral("activity-copy")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), plain);
+        // The choice outlives the preview.
+        QVERIFY(!RecipeShareRenderOptions::fromJson(
+                     UserDefaults::standard().object(RecipeShareRenderOptions::storageKey()).toByteArray())
+                     ->includeTitle);
+        static_cast<void>(UserDefaults::standard().removeObject(RecipeShareRenderOptions::storageKey()));
+    }
+
+    // The share page in the web view, and a real PDF made from it and offered to open.
+    void thePagePreviewExportsARealFile()
+    {
+        static_cast<void>(UserDefaults::standard().removeObject(RecipeShareRenderOptions::storageKey()));
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup));
+        QVERIFY(choose(qml, QStringLiteral("format-pdf")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(qml, QStringLiteral("htmlPreview")), 20000);
+        QQuickItem *page = item(qml, QStringLiteral("htmlPreview"));
+        QTRY_VERIFY(page->property("currentHTML").toString().contains(soup.name));
+        QCOMPARE(page->property("loads").toInt(), 1);
+
+        QVERIFY(tap(qml, QStringLiteral("share-options")));
+        QTRY_VERIFY(opened(qml, QStringLiteral("shareOptionsPopover")));
+        QVERIFY(item(qml, QStringLiteral("font-scale-stepper"))->isEnabled());
+        QVERIFY(shown(qml, QStringLiteral("shareOption-includeHero")));
+        QVERIFY(tap(qml, QStringLiteral("font-scale-increment")));
+        QTRY_COMPARE(page->property("loads").toInt(), 2);
+        QVERIFY(tap(qml, QStringLiteral("shareOptionsDone")));
+        QTRY_VERIFY(!opened(qml, QStringLiteral("shareOptionsPopover")));
+
+        QVERIFY(tap(qml, QStringLiteral("share")));
+        QTRY_VERIFY_WITH_TIMEOUT(sheetUp(qml), 40000);
+        QVERIFY(shown(qml, QStringLiteral("activity-open")));
+        QCOMPARE(item(qml, QStringLiteral("activityItemTitle"))->property("text").toString(),
+                 QStringLiteral("Pumpkin soup.pdf"));
+        QObject *flow = qml.root()->findChild<QObject *>(QStringLiteral("shareFlow"));
+        const QUrl file = flow->property("shareItems").toList().first().toUrl();
+        QFile pdf(file.toLocalFile());
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        static_cast<void>(UserDefaults::standard().removeObject(RecipeShareRenderOptions::storageKey()));
     }
 };
 
-QTEST_MAIN(tst_ShareScreens)
+SAVORO_WEB_TEST_MAIN(tst_ShareScreens)
 #include "tst_ShareScreens.moc"

@@ -8,6 +8,9 @@
 #include "Model/ShareTTL.h"
 #include "Settings/AppRemoteConfig.h"
 #include "Settings/SettingsService.h"
+#include "Logging/ProgramLoggers.h"
+#include "Sharing/RecipeShareArtifactGenerator.h"
+#include "Sharing/RecipeShareViewModel.h"
 
 #include <QUrl>
 
@@ -22,6 +25,10 @@ QString text(const char *key)
 
 RecipeShareFlow::RecipeShareFlow(QObject *parent)
     : QObject(parent)
+    , m_exporter([](const QByteArray &page, const QString &title, bool asImage, QObject *context,
+                    RecipePDFExporter::Completion completion) {
+        RecipePDFExporter::export_(page, title, asImage, context, std::move(completion));
+    })
 {
 }
 
@@ -89,6 +96,8 @@ void RecipeShareFlow::perform(const QString &entryId)
         shareOriginalLink();
     } else if (entryId.startsWith(u"ttl-")) {
         shareViaLink(entryId.mid(4));
+    } else if (entryId.startsWith(u"format-")) {
+        requestShare(entryId.mid(7));
     } else if (entryId == u"stopSharing") {
         stopSharing();
     }
@@ -102,9 +111,10 @@ void RecipeShareFlow::setBusy(bool &flag, bool value)
     emit busyChanged();
 }
 
-void RecipeShareFlow::presentShareSheet(const QVariant &item)
+void RecipeShareFlow::presentShareSheet(const QVariant &item, const QString &textFileName)
 {
     m_shareItems = {item};
+    m_shareTextFileName = textFileName;
     m_isShareSheetPresented = true;
     emit shareSheetChanged();
 }
@@ -165,6 +175,7 @@ void RecipeShareFlow::shareSheetDismissed()
         return;
     m_isShareSheetPresented = false;
     m_shareItems.clear();
+    m_shareTextFileName.clear();
     emit shareSheetChanged();
 }
 
@@ -174,4 +185,79 @@ void RecipeShareFlow::dismissError()
         return;
     m_shareError.clear();
     emit shareErrorChanged();
+}
+
+QVariant RecipeShareFlow::previewRecipe() const
+{
+    return m_viewModel ? QVariant::fromValue(m_viewModel->recipe()) : QVariant();
+}
+
+void RecipeShareFlow::closePreview()
+{
+    if (m_previewFormat.isEmpty())
+        return;
+    m_previewFormat.clear();
+    emit previewFormatChanged();
+}
+
+void RecipeShareFlow::requestShare(const QString &format)
+{
+    if (!m_viewModel || !allowedFormats().contains(format))
+        return;
+    if (settings().sharePreviewEnabled.value()) {
+        m_previewFormat = format;
+        emit previewFormatChanged();
+        return;
+    }
+    shareArtifact(format, RecipeShareRenderOptions::default_());
+}
+
+void RecipeShareFlow::shareArtifact(const QString &format, const QVariant &options)
+{
+    shareArtifact(format, options.canConvert<RecipeShareRenderOptions>() ? options.value<RecipeShareRenderOptions>()
+                                                                          : RecipeShareRenderOptions::default_());
+}
+
+void RecipeShareFlow::shareText(const QString &text, const QString &extension, const QString &source)
+{
+    m_viewModel->trackShare(source);
+    presentShareSheet(text, RecipePDFExporter::sanitizedFileName(m_viewModel->recipe().name) + extension);
+    closePreview();
+}
+
+void RecipeShareFlow::shareArtifact(const QString &format, const RecipeShareRenderOptions &options)
+{
+    if (m_isGeneratingShareArtifact || !m_viewModel)
+        return;
+    setBusy(m_isGeneratingShareArtifact, true);
+    const Recipe recipe = m_viewModel->recipe();
+    if (format == u"markdown") {
+        shareText(RecipeShareArtifactGenerator::markdown(recipe, options), QStringLiteral(".md"),
+                  QStringLiteral("export_markdown"));
+    } else if (format == u"text") {
+        shareText(RecipeShareArtifactGenerator::plainText(recipe, options), QStringLiteral(".txt"),
+                  QStringLiteral("export_text"));
+    } else if (format == u"pdf" || format == u"image") {
+        const bool asImage = format == u"image";
+        QPointer<RecipeShareFlow> self(this);
+        m_exporter(RecipeShareViewModel(recipe).renderPage(options), recipe.name, asImage, this,
+                   [self, asImage](const RecipePDFExporter::Result &result) {
+                       if (!self)
+                           return;
+                       if (const auto *path = std::get_if<QString>(&result)) {
+                           if (self->m_viewModel)
+                               self->m_viewModel->trackShare(asImage ? QStringLiteral("export_image")
+                                                                     : QStringLiteral("export_pdf"));
+                           self->presentShareSheet(QUrl::fromLocalFile(*path));
+                           self->closePreview();
+                       } else {
+                           const RecipeExportError &error = std::get<RecipeExportError>(result);
+                           ProgramLoggers::app().error(("Failed to create file: " + error.description).toStdString(),
+                                                       Scrivano::Category::app);
+                       }
+                       self->setBusy(self->m_isGeneratingShareArtifact, false);
+                   });
+        return;
+    }
+    setBusy(m_isGeneratingShareArtifact, false);
 }

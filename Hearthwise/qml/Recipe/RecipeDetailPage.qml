@@ -423,7 +423,24 @@ Item {
         id: activitySheet
         parent: page
         activityItems: shareFlow.shareItems
+        textFileName: shareFlow.shareTextFileName
         onDismissed: shareFlow.shareSheetDismissed()
+    }
+    // The export preview, while the flow holds a format for it.
+    FormSheet {
+        id: previewSheet
+        objectName: "sharePreviewFormSheet"
+        anchors.fill: parent
+        z: 10
+        isPresented: shareFlow.previewFormat.length > 0
+        onIsPresentedEdited: (value) => { if (!value) shareFlow.closePreview() }
+        sheet: Component {
+            RecipeSharePreviewView {
+                flow: shareFlow
+                initialFormat: shareFlow.previewFormat
+                onClosed: shareFlow.closePreview()
+            }
+        }
     }
     Dialog {
         id: shareErrorAlert
