@@ -269,6 +269,34 @@ private slots:
         QVERIFY(stored.contains(QStringLiteral("Fresh")));
         QVERIFY(!stored.contains(QStringLiteral("Egg dishes")));
     }
+
+    // The sheet opens with what the store holds for the recipe, not the row's copy;
+    // Done stores a category made in it and files the recipe there; Cancel writes nothing.
+    void theCategoriesSheetStartsFromTheStoreAndDoneFilesTheRecipe()
+    {
+        QTRY_VERIFY(m_search->model->allCategoryList().size() >= 4);
+        type(QStringLiteral("leek"));
+        const Recipe shown = m_search->model->recipeViewModelList().value(0);
+        const QString id = UuidText::toText(shown.id);
+        RecipeCategoriesEdit *sheet = m_search->model->categoriesEdit();
+        m_search->model->openCategories(id);
+        QCOMPARE(sheet->editCategoriesRecipeId(), id);
+        QCOMPARE(sheet->editedCategories().size(), 1);
+        QCOMPARE(sheet->editedCategories().first().id, m_soups.id);
+        sheet->cancelCategories();
+        QVERIFY(sheet->editCategoriesRecipeId().isEmpty());
+
+        m_search->model->openCategories(id);
+        const RecipeCategory fresh = category(QStringLiteral("Fresh"));
+        sheet->addCategory(QVariant::fromValue(fresh));
+        QCOMPARE(sheet->allCategoryList().first().id, fresh.id);
+        sheet->setEditCategoriesChosen(QVariant::fromValue(QList<RecipeCategory>{fresh}));
+        sheet->finishEditedCategories();
+        QVERIFY(sheet->editCategoriesRecipeId().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(m_search->service->loadRecipe(shown, RecipeLoadStrategy::full)->categoryList.size() == 1
+                && m_search->service->loadRecipe(shown, RecipeLoadStrategy::full)->categoryList.first().id == fresh.id,
+            20000);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_RecipeSearchViewModel)

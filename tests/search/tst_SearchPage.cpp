@@ -66,6 +66,13 @@ private:
 
     QQuickItem *stack() const { return item(QStringLiteral("searchStack")); }
 
+    // Wholly inside the window: a sheet that slides in is tapped once it is in place.
+    bool inWindow(QQuickItem *target) const
+    {
+        const QRectF rect = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+        return QRectF(QPointF(0, 0), QSizeF(m_scene->window()->size())).adjusted(-1, -1, 1, 1).contains(rect);
+    }
+
 private slots:
     void init()
     {
@@ -166,6 +173,33 @@ private slots:
         QCOMPARE(m_search->service->numberOfAllRecipes(), 2);
     }
 
+    // The row's menu opens the categories sheet with the recipe's stored categories;
+    // a tick and Done file the recipe, and the sheet closes.
+    void theCategoriesSheetFilesTheRecipe()
+    {
+        type(QStringLiteral("pasta"));
+        QTRY_COMPARE(m_search->resultNames(), QStringList{"Pasta with pasta sauce"});
+        QQuickItem *menuButton = nullptr;
+        QTRY_VERIFY((menuButton = item(QStringLiteral("searchResultMenu_0"))));
+        m_scene->click(menuButton);
+        QQuickItem *entry = nullptr;
+        QTRY_VERIFY((entry = item(QStringLiteral("searchResultCategories"))) && entry->isVisible());
+        m_scene->click(entry);
+        QQuickItem *sheet = nullptr;
+        QTRY_VERIFY((sheet = item(QStringLiteral("editRecipeCategoriesSheet"))) && inWindow(sheet));
+        const QString soups = UuidText::toText(m_soups.id);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = item(QStringLiteral("categoryRow_") + soups)));
+        QVERIFY(!item(QStringLiteral("categoryCheck_") + soups));
+        m_scene->click(row);
+        QTRY_VERIFY(item(QStringLiteral("categoryCheck_") + soups));
+        m_scene->click(item(QStringLiteral("editCategoriesDone")));
+        QTRY_VERIFY(!item(QStringLiteral("editRecipeCategoriesSheet")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_search->service->loadRecipe(m_pasta, RecipeLoadStrategy::full)->categoryList.size() == 1,
+            20000);
+        QCOMPARE(m_search->service->loadRecipe(m_pasta, RecipeLoadStrategy::full)->categoryList.first().id, m_soups.id);
+    }
+
     // Pictures to look at, when asked for (under Xvfb):
     //   SAVORO_SCREENSHOT_DIR=/tmp QT_QPA_PLATFORM=xcb xvfb-run -a tst_SearchPage screenshots
     void screenshots_data()
@@ -202,6 +236,16 @@ private slots:
         const QString path = folder + QStringLiteral("/search-") + QString::fromLatin1(QTest::currentDataTag())
             + QStringLiteral(".png");
         QVERIFY(m_scene->window()->grabWindow().save(path));
+
+        m_scene->click(item(QStringLiteral("searchResultMenu_0")));
+        QQuickItem *entry = nullptr;
+        QTRY_VERIFY((entry = item(QStringLiteral("searchResultCategories"))) && entry->isVisible());
+        m_scene->click(entry);
+        QQuickItem *sheet = nullptr;
+        QTRY_VERIFY((sheet = item(QStringLiteral("editRecipeCategoriesSheet"))) && inWindow(sheet));
+        QVERIFY(m_scene->window()->grabWindow().save(folder + QStringLiteral("/search-categories-")
+            + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png")));
+        m_scene->click(item(QStringLiteral("editCategoriesCancel")));
     }
 };
 

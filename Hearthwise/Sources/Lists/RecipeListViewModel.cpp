@@ -1,6 +1,7 @@
 #include "RecipeListViewModel.h"
 
 #include "Categories/CategoryValues.h"
+#include "Lists/RecipeCategoriesEdit.h"
 #include "Lists/RecipeRowProvider.h"
 
 #include "Coding/UuidText.h"
@@ -26,14 +27,29 @@ int compareKeys(const Key &a, const Key &b)
 } // namespace
 
 RecipeListViewModel::RecipeListViewModel(QObject *parent)
-    : QObject(parent), m_rows(new RecipeRowListModel(this))
+    : QObject(parent), m_rows(new RecipeRowListModel(this)), m_categoriesEdit(new RecipeCategoriesEdit(this))
 {
+    connectCategoriesEdit();
 }
 
 RecipeListViewModel::RecipeListViewModel(const RecipeCategory &category, const Sort &sort, QObject *parent)
-    : QObject(parent), m_defaultSort(sort), m_sort(sort), m_rows(new RecipeRowListModel(this))
+    : QObject(parent), m_defaultSort(sort), m_sort(sort), m_rows(new RecipeRowListModel(this)),
+      m_categoriesEdit(new RecipeCategoriesEdit(this))
 {
+    connectCategoriesEdit();
     setCategory(category);
+}
+
+void RecipeListViewModel::connectCategoriesEdit()
+{
+    connect(m_categoriesEdit, &RecipeCategoriesEdit::allCategoryListChanged, this,
+        &RecipeListViewModel::allCategoryListChanged);
+    connect(m_categoriesEdit, &RecipeCategoriesEdit::editCategoriesChanged, this,
+        &RecipeListViewModel::editCategoriesChanged);
+    connect(m_categoriesEdit, &RecipeCategoriesEdit::finished, this,
+        [this](const QUuid &recipeId, const QList<RecipeCategory> &categories) {
+            m_categoriesEdit->store(*m_storage, recipeId, categories);
+        });
 }
 
 RecipeListViewModel::~RecipeListViewModel()
@@ -345,55 +361,37 @@ void RecipeListViewModel::settlePendingFavorite(const RecipeRowViewModel &row)
 
 void RecipeListViewModel::categoriesReceived(const QList<RecipeCategory> &categories)
 {
-    m_storeCategoryList = categories;
-    // A category made in the sheet stays offered until it is saved or the sheet is
-    // cancelled, whatever the store publishes meanwhile.
-    QList<RecipeCategory> offered;
-    for (const RecipeCategory &added : std::as_const(m_addedCategories)) {
-        const bool stored = std::any_of(categories.begin(), categories.end(),
-            [&](const RecipeCategory &category) { return category.id == added.id; });
-        if (!stored)
-            offered.append(added);
-    }
-    offered.append(categories);
-    m_allCategoryList = offered;
-    emit allCategoryListChanged();
+    m_categoriesEdit->received(categories);
+}
+
+const QList<RecipeCategory> &RecipeListViewModel::allCategoryList() const
+{
+    return m_categoriesEdit->allCategoryList();
 }
 
 void RecipeListViewModel::setAllCategoryList(const QList<RecipeCategory> &categories)
 {
-    m_allCategoryList = categories;
-    emit allCategoryListChanged();
+    m_categoriesEdit->setAllCategoryList(categories);
 }
 
 QVariant RecipeListViewModel::allCategoryListValue() const
 {
-    return QVariant::fromValue(m_allCategoryList);
+    return m_categoriesEdit->allCategoryListValue();
 }
 
 void RecipeListViewModel::setAllCategoryListValue(const QVariant &categories)
 {
-    setAllCategoryList(CategoryValues::unwrapList(categories));
+    m_categoriesEdit->setAllCategoryListValue(categories);
 }
 
 void RecipeListViewModel::addCategory(const QVariant &value)
 {
-    const std::optional<RecipeCategory> category = CategoryValues::unwrap(value);
-    if (!category)
-        return;
-    m_addedCategories.prepend(*category);
-    m_allCategoryList.prepend(*category);
-    emit allCategoryListChanged();
+    m_categoriesEdit->addCategory(value);
 }
 
 void RecipeListViewModel::updateCategories(const RecipeRowViewModel &row, const QList<RecipeCategory> &categories)
 {
-    // The offered list first, so a category made in the sheet exists before the recipe
-    // names it; a stored category is deleted only when it was in the list the store
-    // last gave this model and the sheet took it out.
-    (void)m_storage->replaceCategoryList(m_allCategoryList, m_storeCategoryList);
-    m_addedCategories.clear();
-    m_storage->updateRecipeCategoryList(row.id(), categories);
+    m_categoriesEdit->store(*m_storage, row.id(), categories);
 }
 
 void RecipeListViewModel::openCategories(const QString &recipeId)
@@ -405,47 +403,38 @@ void RecipeListViewModel::openCategories(const QString &recipeId)
     const std::optional<Recipe> stored = m_storage->loadRecipe(row->recipe, RecipeLoadStrategy::full);
     if (!stored)
         return;
-    m_editCategories = row;
-    m_editCategoriesChosen = stored->categoryList;
-    emit editCategoriesChanged();
+    m_categoriesEdit->open(row->id(), stored->categoryList);
 }
 
 QString RecipeListViewModel::editCategoriesRecipeId() const
 {
-    return m_editCategories ? UuidText::toText(m_editCategories->id()) : QString();
+    return m_categoriesEdit->editCategoriesRecipeId();
 }
 
 QVariant RecipeListViewModel::editCategoriesChosen() const
 {
-    return QVariant::fromValue(m_editCategoriesChosen);
+    return m_categoriesEdit->editCategoriesChosen();
 }
 
 void RecipeListViewModel::setEditCategoriesChosen(const QVariant &categories)
 {
-    if (!m_editCategories)
-        return;
-    m_editCategoriesChosen = CategoryValues::unwrapList(categories);
-    emit editCategoriesChanged();
+    m_categoriesEdit->setEditCategoriesChosen(categories);
+}
+
+const QList<RecipeCategory> &RecipeListViewModel::editedCategories() const
+{
+    return m_categoriesEdit->editedCategories();
 }
 
 void RecipeListViewModel::finishCategories(const QVariant &chosen)
 {
-    const std::optional<RecipeRowViewModel> row = std::exchange(m_editCategories, std::nullopt);
-    m_editCategoriesChosen.clear();
-    emit editCategoriesChanged();
-    if (row)
-        updateCategories(*row, CategoryValues::unwrapList(chosen));
+    if (const std::optional<QUuid> recipeId = m_categoriesEdit->close())
+        m_categoriesEdit->store(*m_storage, *recipeId, CategoryValues::unwrapList(chosen));
 }
 
 void RecipeListViewModel::cancelCategories()
 {
-    m_editCategories.reset();
-    m_editCategoriesChosen.clear();
-    emit editCategoriesChanged();
-    if (m_addedCategories.isEmpty())
-        return;
-    m_addedCategories.clear();
-    categoriesReceived(m_storeCategoryList);
+    m_categoriesEdit->cancelCategories();
 }
 
 // Activity and selection
@@ -540,7 +529,7 @@ void RecipeListViewModel::clearSelection()
 
 void RecipeListViewModel::finishEditedCategories()
 {
-    finishCategories(QVariant::fromValue(m_editCategoriesChosen));
+    m_categoriesEdit->finishEditedCategories();
 }
 
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lists/RecipeCategoriesEdit.h"
 #include "Lists/RecipeRowListModel.h"
 #include "Lists/RecipeRowViewModel.h"
 #include "Navigation/NavigationModel.h"
@@ -61,6 +62,8 @@ class RecipeListViewModel : public QObject
     Q_PROPERTY(QString deleteConfirmTitle READ deleteConfirmTitle NOTIFY deleteConfirmChanged)
     Q_PROPERTY(QString deleteConfirmMessage READ deleteConfirmMessage CONSTANT)
     Q_PROPERTY(QString editCategoriesRecipeId READ editCategoriesRecipeId NOTIFY editCategoriesChanged)
+    // The categories sheet's state (the three properties around this one are its own).
+    Q_PROPERTY(RecipeCategoriesEdit *categoriesEdit READ categoriesEdit CONSTANT)
     // The sheet's choice: the edited recipe's categories as the store had them when the
     // sheet opened, then as the checklist ticks them (an opaque category list).
     Q_PROPERTY(QVariant editCategoriesChosen READ editCategoriesChosen WRITE setEditCategoriesChosen NOTIFY
@@ -88,7 +91,7 @@ public:
     // Reports "item_list_sort", re-orders the rows at once and remembers the sort.
     void setSort(const Sort &sort);
     const QList<RecipeRowViewModel> &recipeViewModelList() const { return m_rows->rows(); }
-    const QList<RecipeCategory> &allCategoryList() const { return m_allCategoryList; }
+    const QList<RecipeCategory> &allCategoryList() const;
     void setAllCategoryList(const QList<RecipeCategory> &categories);
     RecipeOpenPoint recipeOpenPoint() const { return m_openPoint; }
     // Made on first use, then kept.
@@ -122,7 +125,8 @@ public:
     QString editCategoriesRecipeId() const;
     QVariant editCategoriesChosen() const;
     void setEditCategoriesChosen(const QVariant &categories);
-    const QList<RecipeCategory> &editedCategories() const { return m_editCategoriesChosen; }
+    const QList<RecipeCategory> &editedCategories() const;
+    RecipeCategoriesEdit *categoriesEdit() const { return m_categoriesEdit; }
     bool listShown() const { return m_listShown; }
     void setListShown(bool shown);
     NavigationModel *navigationModel() const { return m_navigation; }
@@ -173,6 +177,7 @@ private:
     void settlePendingFavorite(const RecipeRowViewModel &row);
     std::optional<NavigationModel::RecipeSelection> selection() const;
     void connectSelection();
+    void connectCategoriesEdit();
 
     Injected<CoreDataService> m_storage;
     Injected<ListProvider<RecipeCategory>> m_categoriesProvider;
@@ -184,15 +189,11 @@ private:
     RecipeOpenPoint m_openPoint = RecipeOpenPoint::userCategory;
     RecipeRowListModel *m_rows;
     std::unique_ptr<RecipeRowProvider> m_provider;
-    QList<RecipeCategory> m_storeCategoryList; // as the store last published it
-    QList<RecipeCategory> m_addedCategories;   // made in the sheet, not stored yet
-    QList<RecipeCategory> m_allCategoryList;
+    RecipeCategoriesEdit *m_categoriesEdit;
     QMetaObject::Connection m_categoriesConnection;
     std::optional<AppUserActivity> m_userActivity;
     bool m_listShown = false;
     std::optional<RecipeRowViewModel> m_deleteConfirm;
-    std::optional<RecipeRowViewModel> m_editCategories;
-    QList<RecipeCategory> m_editCategoriesChosen;
     QHash<QUuid, bool> m_pendingFavorite;
     QPointer<NavigationModel> m_navigation;
     QMetaObject::Connection m_selectionConnection;

@@ -12,6 +12,7 @@ RecipeSearchViewModel::RecipeSearchViewModel(CoreDataService *storage, ListProvi
     : QObject(parent)
     , m_storage(storage)
     , m_events(std::move(events))
+    , m_categoriesEdit(new RecipeCategoriesEdit(this))
     , m_recipeProvider(std::make_unique<ListProvider<Recipe>>(storage, QList<SortDescriptor>{},
           QueryPredicate::constant(false)))
     , m_categoryProvider(std::make_unique<ListProvider<RecipeCategory>>(storage, QList<SortDescriptor>{},
@@ -23,10 +24,15 @@ RecipeSearchViewModel::RecipeSearchViewModel(CoreDataService *storage, ListProvi
     });
     if (allCategories) {
         allCategories->subscribe(this, [this](const QList<RecipeCategory> &categories) {
-            m_allCategoryList = categories;
+            m_categoriesEdit->received(categories);
             emit allCategoryListChanged();
         });
     }
+    connect(m_categoriesEdit, &RecipeCategoriesEdit::finished, this,
+        [this](const QUuid &recipeId, const QList<RecipeCategory> &categories) {
+            if (m_storage)
+                m_categoriesEdit->store(*m_storage, recipeId, categories);
+        });
 }
 
 RecipeSearchViewModel::~RecipeSearchViewModel() = default;
@@ -126,14 +132,22 @@ void RecipeSearchViewModel::toggleRecipeFavorite(const QString &recipeId)
 void RecipeSearchViewModel::updateCategories(const QString &recipeId, const QList<RecipeCategory> &allCategories,
     const QList<RecipeCategory> &categories)
 {
-    std::optional<Recipe> recipe = resultRecipe(recipeId);
+    const std::optional<Recipe> recipe = resultRecipe(recipeId);
     if (!recipe || !m_storage)
         return;
-    // A stored category is deleted only when the list this model received held it and
-    // the sheet's list does not: one added meanwhile elsewhere survives.
-    (void)m_storage->replaceCategoryList(allCategories, m_allCategoryList);
-    // Only the recipe's filings are written, and nothing for a recipe deleted meanwhile.
-    m_storage->updateRecipeCategoryList(recipe->id, categories);
+    m_categoriesEdit->setAllCategoryList(allCategories);
+    m_categoriesEdit->store(*m_storage, recipe->id, categories);
+}
+
+void RecipeSearchViewModel::openCategories(const QString &recipeId)
+{
+    const std::optional<Recipe> recipe = resultRecipe(recipeId);
+    if (!recipe || !m_storage)
+        return;
+    // The row's copy may be older than the store: the sheet starts from what is stored.
+    const std::optional<Recipe> stored = m_storage->loadRecipe(*recipe, RecipeLoadStrategy::full);
+    if (stored)
+        m_categoriesEdit->open(stored->id, stored->categoryList);
 }
 
 void RecipeSearchViewModel::chooseSuggestion(const QString &categoryId)

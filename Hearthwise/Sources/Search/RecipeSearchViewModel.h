@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lists/RecipeCategoriesEdit.h"
 #include "Search/SearchResultModel.h"
 #include "Search/SearchSuggestionModel.h"
 
@@ -37,6 +38,8 @@ class RecipeSearchViewModel : public QObject
     Q_PROPERTY(QVariantList searchTokenList READ searchTokenVariants WRITE setSearchTokenVariants NOTIFY searchTokenListChanged)
     Q_PROPERTY(SearchResultModel *results READ results CONSTANT)
     Q_PROPERTY(SearchSuggestionModel *suggestions READ suggestions CONSTANT)
+    // The categories sheet of a result row.
+    Q_PROPERTY(RecipeCategoriesEdit *categoriesEdit READ categoriesEdit CONSTANT)
 
 public:
     // Receives each analytics event; AnalyticsGateway::logEvent in the app.
@@ -57,20 +60,24 @@ public:
     // The matching recipes, sorted by name; the suggestions; every category.
     QList<Recipe> recipeViewModelList() const { return m_results.recipes(); }
     const QList<RecipeCategory> &categoryList() const { return m_suggestions.categories(); }
-    const QList<RecipeCategory> &allCategoryList() const { return m_allCategoryList; }
+    const QList<RecipeCategory> &allCategoryList() const { return m_categoriesEdit->storeCategoryList(); }
 
     // Either query is still being answered.
     bool isSearching() const { return m_recipeProvider->isFetching() || m_categoryProvider->isFetching(); }
 
     SearchResultModel *results() { return &m_results; }
     SearchSuggestionModel *suggestions() { return &m_suggestions; }
+    RecipeCategoriesEdit *categoriesEdit() const { return m_categoriesEdit; }
 
     // Row actions, by the recipe's id (upper-case text); a recipe no longer among the
     // results is left alone.
     Q_INVOKABLE void deleteRecipe(const QString &recipeId);
     Q_INVOKABLE void toggleRecipeFavorite(const QString &recipeId);
+    // Opens the categories sheet for the row with the recipe's stored categories ticked.
+    Q_INVOKABLE void openCategories(const QString &recipeId);
     // Stores the category list the sheet worked on (`allCategories`, started from
-    // allCategoryList()), then files the recipe in `categories`.
+    // allCategoryList()), then files the recipe in `categories`. Done in the sheet
+    // does the same with what the sheet holds.
     void updateCategories(const QString &recipeId, const QList<RecipeCategory> &allCategories,
         const QList<RecipeCategory> &categories);
 
@@ -95,7 +102,7 @@ private:
     EventSink m_events;
     QString m_searchText;
     QList<SearchToken> m_searchTokenList;
-    QList<RecipeCategory> m_allCategoryList;
+    RecipeCategoriesEdit *m_categoriesEdit;
     // The text as the search last saw it; none before its first change.
     std::optional<QString> m_lastText;
     std::optional<QList<Recipe>> m_lastRecipes;

@@ -6,13 +6,13 @@ import Hearthwise
 
 // The sheet that changes one recipe's categories: the category checklist with the
 // recipe's current categories ticked and its add row, Done and Cancel. It never
-// writes the store: Done hands the choice to the list's model, which stores the
+// writes the store: Done hands the choice to the screen's model, which stores the
 // offered list and then the recipe. Only its buttons close it.
 Rectangle {
     id: sheet
     objectName: "editRecipeCategoriesSheet"
 
-    required property RecipeListViewModel viewModel
+    required property RecipeCategoriesEdit edit
 
     color: Theme.systemGroupedBackground
     implicitWidth: 400
@@ -27,7 +27,7 @@ Rectangle {
             systemImage: "xmark"
             Accessible.name: text
             onClicked: {
-                sheet.viewModel.cancelCategories()
+                sheet.edit.cancelCategories()
                 FormSheetPresentationMode.dismiss()
             }
         }
@@ -38,7 +38,7 @@ Rectangle {
             systemImage: "checkmark"
             Accessible.name: text
             onClicked: {
-                sheet.viewModel.finishEditedCategories()
+                sheet.edit.finishEditedCategories()
                 FormSheetPresentationMode.dismiss()
             }
         }
@@ -46,13 +46,13 @@ Rectangle {
 
     CategoryChecklist {
         anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom }
-        options: sheet.viewModel.allCategoryList
-        selected: sheet.viewModel.editCategoriesChosen
+        options: sheet.edit.allCategoryList
+        selected: sheet.edit.editCategoriesChosen
         compoundTypes: []
         hasAddOption: true
-        onOptionsEdited: (list) => sheet.viewModel.allCategoryList = list
-        onSelectedEdited: (list) => sheet.viewModel.editCategoriesChosen = list
+        onOptionsEdited: (list) => sheet.edit.allCategoryList = list
+        onSelectedEdited: (list) => sheet.edit.editCategoriesChosen = list
         // Offered first, not ticked.
-        onCategoryAdded: (category) => sheet.viewModel.addCategory(category)
+        onCategoryAdded: (category) => sheet.edit.addCategory(category)
     }
 }

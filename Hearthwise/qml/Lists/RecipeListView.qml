@@ -67,7 +67,7 @@ FormSheet {
     onIsPresentedEdited: (value) => { if (!value) screen.viewModel.cancelCategories() }
     sheet: Component {
         EditRecipeCategoriesSheet {
-            viewModel: screen.viewModel
+            edit: screen.viewModel.categoriesEdit
         }
     }
 

@@ -17,6 +17,7 @@ Rectangle {
     readonly property RecipeSearchViewModel search: RecipeSearch.model
     // The row whose deletion waits for the alert's answer.
     property string pendingDeleteId
+    readonly property bool phone: AppScene && AppScene.rootNavigation ? AppScene.rootNavigation.idiom === "phone" : true
 
     color: Theme.systemGroupedBackground
 
@@ -36,6 +37,18 @@ Rectangle {
         property: "highlightColor"
         value: Theme.label
     }
+
+    // The categories sheet of a row, over the whole tab.
+    FormSheet {
+        anchors.fill: parent
+        horizontalSizeClass: page.phone ? FormSheetPresentation.Compact : FormSheetPresentation.Regular
+        isPresented: page.search.categoriesEdit.editCategoriesRecipeId !== ""
+        onIsPresentedEdited: (value) => { if (!value) page.search.categoriesEdit.cancelCategories() }
+        sheet: Component {
+            EditRecipeCategoriesSheet {
+                edit: page.search.categoriesEdit
+            }
+        }
 
     StackView {
         id: stackView
@@ -124,12 +137,15 @@ Rectangle {
                     delegate: SearchResultRow {
                         width: results.width
                         onOpened: page.openRecipe(recipeId)
+                        onChangeCategories: page.search.openCategories(recipeId)
                         onChangeFavorite: page.search.toggleRecipeFavorite(recipeId)
                         onDeleteRequested: page.confirmDelete(recipeId)
                     }
                 }
             }
         }
+    }
+
     }
 
     Dialog {

@@ -20,8 +20,6 @@ ItemDelegate {
     required property string thumbnail
     required property var ingredientLines
 
-    property bool canChangeCategories: false
-
     signal opened()
     signal changeCategories()
     signal changeFavorite()
@@ -112,9 +110,6 @@ ItemDelegate {
         objectName: "searchResultContextMenu"
         MenuItem {
             objectName: "searchResultCategories"
-            // Shown once the screen has a categories sheet to open.
-            visible: row.canChangeCategories
-            height: visible ? implicitHeight : 0
             text: Texts.localized("Recipe.Categories")
             icon.name: "checklist"
             onTriggered: row.changeCategories()
