@@ -15,6 +15,7 @@
 #include "Notifications/FakeNotificationPresenter.h"
 #include "Notifications/UserNotificationCenter.h"
 #include "Settings/UserDefaults.h"
+#include "Timers/CookingIntervalFinder.h"
 #include "Timers/ManualClock.h"
 #include "Timers/Ticker.h"
 #include "Timers/TimerService.h"
@@ -42,6 +43,8 @@ private slots:
     void opensACategorysListAndUsesItsActions();
     void anEmptyCategoryShowsItsHint();
     void aSelectedRecipeIsPushedAndClearedOnReturn();
+    void theContextMenuRunsTheRowActions();
+    void runningTimersShowAboveTheRows();
 
 private:
     bool load(const QString &categoryId);
@@ -251,6 +254,58 @@ void tst_RecipeListScreen::aSelectedRecipeIsPushedAndClearedOnReturn()
     QMetaObject::invokeMethod(stack, "back");
     QTRY_COMPARE(stack->property("depth").toInt(), 1);
     QTRY_VERIFY(!m_navigation->categoryRecipe().has_value());
+}
+
+void tst_RecipeListScreen::theContextMenuRunsTheRowActions()
+{
+    QVERIFY(load(UuidText::toText(m_soups.id)));
+    const QString broth = UuidText::toText(m_broth.id);
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = find(QStringLiteral("recipeRow-") + broth)));
+    auto *viewModel = qobject_cast<RecipeListViewModel *>(
+        qvariant_cast<QObject *>(find(QStringLiteral("recipeListView"))->property("viewModel")));
+    QVERIFY(viewModel);
+    const auto fromMenu = [&](const QString &entry) {
+        QVERIFY(QMetaObject::invokeMethod(row, "openMenu"));
+        click(entry + broth);
+        // Closed again: its entries leave the screen.
+        QTRY_VERIFY(!find(entry + broth) || !find(entry + broth)->isVisible());
+    };
+
+    // Favourite: the menu entry reads "to favourites" and writes the flag.
+    fromMenu(QStringLiteral("menuFavorite-"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_service->loadRecipe(m_broth, RecipeLoadStrategy::full)->isFavorite, 20000);
+    QTRY_VERIFY(row->property("isFavorite").toBool());
+
+    // Categories: the sheet for the recipe as the list holds it now.
+    fromMenu(QStringLiteral("menuCategories-"));
+    QTRY_COMPARE(viewModel->editCategoriesRecipeId(), broth);
+    QTRY_VERIFY(find(QStringLiteral("editRecipeCategoriesSheet")));
+    click(QStringLiteral("editCategoriesCancel"));
+    QTRY_VERIFY(viewModel->editCategoriesRecipeId().isEmpty());
+
+    // Delete: the confirmation first, then the recipe leaves the store and the list.
+    fromMenu(QStringLiteral("menuDelete-"));
+    QTRY_COMPARE(viewModel->deleteConfirmRecipeId(), broth);
+    click(QStringLiteral("deleteRecipeConfirm"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_service->loadRecipe(m_broth, RecipeLoadStrategy::full), 20000);
+    QTRY_VERIFY(!find(QStringLiteral("recipeRow-") + broth));
+}
+
+void tst_RecipeListScreen::runningTimersShowAboveTheRows()
+{
+    QVERIFY(load(UuidText::toText(m_soups.id)));
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = find(QStringLiteral("recipeRow-") + UuidText::toText(m_broth.id))));
+    QQuickItem *bar = find(QStringLiteral("timersBar"));
+    QVERIFY(bar);
+    QCOMPARE(bar->height(), 0.0);
+    const qreal rowTop = row->mapToScene(QPointF(0, 0)).y();
+
+    const CookingInterval interval = CookingIntervalFinder::find(QStringLiteral("Simmer 10 minutes")).value(0);
+    m_timers->add(std::make_unique<CookingTimer>(m_broth.id, m_broth.name, 1, interval, interval.timeInterval));
+    QTRY_COMPARE(bar->height(), 70.0);
+    QTRY_COMPARE(row->mapToScene(QPointF(0, 0)).y(), rowTop + 70);
 }
 
 QTEST_MAIN(tst_RecipeListScreen)

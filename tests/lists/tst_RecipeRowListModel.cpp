@@ -7,8 +7,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 // The row model applies a new list row by row: the rows that keep their order keep
-// their place (and their delegates), only what changed is removed, inserted or
+// their place (and their delegates), only what changed is removed, inserted, moved or
 // announced as changed.
 class tst_RecipeRowListModel : public QObject
 {
@@ -21,7 +23,8 @@ private slots:
     void untouchedRowsKeepTheirIndexes();
     void changedContentIsAnnouncedWithoutMoving_data();
     void changedContentIsAnnouncedWithoutMoving();
-    void onlyRowsOutOfOrderAreTakenOut();
+    void onlyRowsOutOfOrderMove_data();
+    void onlyRowsOutOfOrderMove();
     void rolesForQml();
 
 private:
@@ -144,22 +147,47 @@ void tst_RecipeRowListModel::changedContentIsAnnouncedWithoutMoving()
     QCOMPARE(model.data(model.index(1), RecipeRowListModel::IsFavoriteRole).toBool(), favorite);
 }
 
-void tst_RecipeRowListModel::onlyRowsOutOfOrderAreTakenOut()
+void tst_RecipeRowListModel::onlyRowsOutOfOrderMove_data()
 {
-    // One recipe that moved to the end of a long list costs one removal and one insertion.
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("moved");
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<int>("removals");
+    // One recipe that moved to the end of a long list is one move; its delegate slides.
+    QTest::newRow("first to last") << 200 << 1 << 1 << 0;
+    QTest::newRow("a few to the end") << 200 << 5 << 5 << 0;
+    // A whole long list in a new order: out in runs and back in, not a move per row.
+    QTest::newRow("past the move limit") << RecipeRowListModel::movedRowsLimit + 50
+                                         << RecipeRowListModel::movedRowsLimit + 1 << 0 << 1;
+}
+
+void tst_RecipeRowListModel::onlyRowsOutOfOrderMove()
+{
+    QFETCH(int, length);
+    QFETCH(int, moved);
+    QFETCH(int, moves);
+    QFETCH(int, removals);
     QString before;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < length; ++i)
         before += QChar(0x4E00 + i);
-    const QString after = before.mid(1) + before.at(0);
+    // The first `moved` rows go to the end in reverse order.
+    QString tail = before.left(moved);
+    std::reverse(tail.begin(), tail.end());
+    const QString after = before.mid(moved) + tail;
     RecipeRowListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.apply(rows(before));
+    const QPersistentModelIndex first = model.index(0);
+    QSignalSpy moveSpy(&model, &QAbstractItemModel::rowsMoved);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
-    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     model.apply(rows(after));
     QCOMPARE(letters(model), after);
-    QCOMPARE(removed.count(), 1);
-    QCOMPARE(inserted.count(), 1);
-    QCOMPARE(inserted.first().at(1).toInt(), 199);
+    QCOMPARE(moveSpy.count(), moves);
+    QCOMPARE(removed.count(), removals);
+    if (moves > 0)
+        QCOMPARE(first.row(), length - 1); // the moved row's index follows it
+    for (int i = 0; i < after.size(); ++i)
+        QCOMPARE(model.indexOf(m_ids.value(after.at(i))), i);
 }
 
 void tst_RecipeRowListModel::rolesForQml()

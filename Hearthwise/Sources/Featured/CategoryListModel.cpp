@@ -65,15 +65,3 @@ QHash<int, QByteArray> CategoryListModel::roleNames() const
         {IsHiddenRole, "isHidden"},
     };
 }
-
-int CategoryListModel::indexOfId(const QString &categoryId) const
-{
-    const std::optional<QUuid> id = UuidText::fromText(categoryId);
-    if (!id)
-        return -1;
-    for (int i = 0; i < rows().size(); ++i) {
-        if (rows().at(i).id == *id)
-            return i;
-    }
-    return -1;
-}

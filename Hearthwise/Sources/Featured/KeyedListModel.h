@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "Featured/KeyedListModelBase.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -10,12 +11,17 @@
 // rows that left are removed, rows that came are inserted at their place, rows that
 // moved are moved and rows whose value changed report dataChanged. A delegate thus
 // keeps its state (focus, a running swipe, a scroll position) while the store
-// republishes. `KeyOf` gives a row's id.
-template <typename Row, typename KeyOf>
-class KeyedListModel : public QAbstractListModel
+// republishes. `KeyOf` gives a row's id (by default its `id` field).
+template <typename Row>
+struct IdOf {
+    QUuid operator()(const Row &row) const { return row.id; }
+};
+
+template <typename Row, typename KeyOf = IdOf<Row>>
+class KeyedListModel : public KeyedListModelBase
 {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModelBase::KeyedListModelBase;
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
     const QList<Row> &rows() const { return m_rows; }
@@ -53,12 +59,11 @@ public:
         for (int i = int(m_rows.size()) - 1; i >= int(target.size()); --i)
             dropRow(i);
         if (before != m_rows.size())
-            rowCountChanged();
+            emit countChanged();
     }
 
 protected:
-    // Called after a change of the row count, for a count property of the subclass.
-    virtual void rowCountChanged() {}
+    QUuid idAt(int row) const override { return KeyOf()(m_rows.at(row)); }
 
 private:
     int indexOf(const QUuid &key, int from) const

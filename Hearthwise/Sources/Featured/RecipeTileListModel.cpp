@@ -1,6 +1,7 @@
 #include "Featured/RecipeTileListModel.h"
 
 #include "Coding/UuidText.h"
+#include "Lists/RecipeThumbnailProvider.h"
 
 QVariant RecipeTileListModel::data(const QModelIndex &index, int role) const
 {
@@ -16,7 +17,7 @@ QVariant RecipeTileListModel::data(const QModelIndex &index, int role) const
     case CookingTimeRole:
         return recipe.cookingTimeText().value_or(QString());
     case ThumbnailRole:
-        return thumbnailSource(recipe);
+        return RecipeThumbnailProvider::source(recipe.id, recipe.modified);
     }
     return {};
 }
@@ -29,10 +30,4 @@ QHash<int, QByteArray> RecipeTileListModel::roleNames() const
         {CookingTimeRole, "cookingTime"},
         {ThumbnailRole, "thumbnail"},
     };
-}
-
-QString RecipeTileListModel::thumbnailSource(const Recipe &recipe)
-{
-    return QStringLiteral("image://thumb/") + UuidText::toText(recipe.id) + u'/'
-        + QString::number(recipe.modified.toMSecsSinceEpoch());
 }

@@ -5,19 +5,14 @@
 
 #include <QtQml/qqmlregistration.h>
 
-struct RecipeKey {
-    QUuid operator()(const Recipe &recipe) const { return recipe.id; }
-};
-
 // Recipes as picture tiles for QML, keyed by id: the name, the cooking time ready
 // for display (empty without a positive time) and the thumbnail's address, which
 // changes whenever the recipe does so that an edited picture is read again.
-class RecipeTileListModel : public KeyedListModel<Recipe, RecipeKey>
+class RecipeTileListModel : public KeyedListModel<Recipe>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen's model")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -31,15 +26,4 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-    int count() const { return int(rows().size()); }
-
-    // "image://thumb/<ID>/<modified>": the thumbnail provider's address of a recipe.
-    static QString thumbnailSource(const Recipe &recipe);
-
-signals:
-    void countChanged();
-
-protected:
-    void rowCountChanged() override { emit countChanged(); }
 };

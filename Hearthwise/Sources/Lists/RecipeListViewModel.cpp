@@ -140,7 +140,12 @@ void RecipeListViewModel::setCategory(const RecipeCategory &category)
 
 void RecipeListViewModel::start()
 {
-    m_provider = std::make_unique<RecipeRowProvider>(m_storage.get().get(), m_category->nsFetchRequest());
+    FetchRequest request = m_category->nsFetchRequest();
+    // The store reads in the list's order where it can, so a first publish mostly finds
+    // the rows sorted. A rule with its own order picks its rows by it: that stays.
+    if (request.sortDescriptors.isEmpty() && request.fetchLimit <= 0)
+        request.sortDescriptors = {m_sort.sortDescriptor()};
+    m_provider = std::make_unique<RecipeRowProvider>(m_storage.get().get(), request);
     connect(m_provider.get(), &RecipeRowProvider::listReplaced, this, &RecipeListViewModel::listReplaced);
     connect(m_provider.get(), &RecipeRowProvider::rowsChanged, this, &RecipeListViewModel::rowsChanged);
     if (m_provider->hasList())
@@ -161,7 +166,7 @@ QString RecipeListViewModel::screenName() const
 
 // Rows
 
-bool RecipeListViewModel::rowLess(const RecipeRowViewModel &a, const RecipeRowViewModel &b) const
+int RecipeListViewModel::compareSortKeys(const RecipeRowViewModel &a, const RecipeRowViewModel &b) const
 {
     int order = 0;
     switch (m_sort.kind.value()) {
@@ -182,15 +187,35 @@ bool RecipeListViewModel::rowLess(const RecipeRowViewModel &a, const RecipeRowVi
         order = compareKeys(a.recipe.opened, b.recipe.opened);
         break;
     }
-    if (!m_sort.ascending)
-        order = -order;
+    return m_sort.ascending ? order : -order;
+}
+
+bool RecipeListViewModel::rowLess(const RecipeRowViewModel &a, const RecipeRowViewModel &b) const
+{
+    const int order = compareSortKeys(a, b);
     // Equal keys in a fixed order, so a row can be placed by searching.
     return order != 0 ? order < 0 : a.recipe.id < b.recipe.id;
 }
 
 QList<RecipeRowViewModel> RecipeListViewModel::sorted(QList<RecipeRowViewModel> rows) const
 {
-    std::sort(rows.begin(), rows.end(), [this](const auto &a, const auto &b) { return rowLess(a, b); });
+    const auto less = [this](const auto &a, const auto &b) { return rowLess(a, b); };
+    // The store reads in the sort's key order where it can: then only runs of equal
+    // keys need their fixed order, and a list already in order is not even copied
+    // (it is looked at through const iterators).
+    if (std::is_sorted(rows.cbegin(), rows.cend(), less))
+        return rows;
+    const auto keyLess = [this](const auto &a, const auto &b) { return compareSortKeys(a, b) < 0; };
+    if (!std::is_sorted(rows.cbegin(), rows.cend(), keyLess)) {
+        std::sort(rows.begin(), rows.end(), less);
+        return rows;
+    }
+    for (auto first = rows.begin(); first != rows.end();) {
+        const auto last = std::upper_bound(first, rows.end(), *first, keyLess);
+        if (last - first > 1)
+            std::sort(first, last, less);
+        first = last;
+    }
     return rows;
 }
 

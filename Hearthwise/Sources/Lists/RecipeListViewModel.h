@@ -170,6 +170,8 @@ private:
     void listReplaced(const QList<RecipeRowViewModel> &rows);
     void rowsChanged(const QList<RecipeRowViewModel> &changed, const QList<QUuid> &removed);
     void categoriesReceived(const QList<RecipeCategory> &categories);
+    // The sort key's order alone (direction applied): negative, zero or positive.
+    int compareSortKeys(const RecipeRowViewModel &a, const RecipeRowViewModel &b) const;
     bool rowLess(const RecipeRowViewModel &a, const RecipeRowViewModel &b) const;
     int sortedPosition(const RecipeRowViewModel &row) const;
     QList<RecipeRowViewModel> sorted(QList<RecipeRowViewModel> rows) const;

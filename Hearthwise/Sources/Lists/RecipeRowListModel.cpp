@@ -1,6 +1,7 @@
 #include "RecipeRowListModel.h"
 
 #include "Coding/UuidText.h"
+#include "Lists/RecipeThumbnailProvider.h"
 
 #include <algorithm>
 
@@ -132,13 +133,23 @@ int RecipeRowListModel::indexOf(const QString &recipeId) const
 
 QString RecipeRowListModel::thumbnailSource(const RecipeRowViewModel &row)
 {
-    return QStringLiteral("image://thumb/") + UuidText::toText(row.id()) + u'/'
-        + QString::number(row.recipe.modified.toMSecsSinceEpoch());
+    return RecipeThumbnailProvider::source(row.id(), row.recipe.modified);
 }
 
 void RecipeRowListModel::apply(const QList<RecipeRowViewModel> &rows)
 {
     const int before = count();
+    if (m_rows.isEmpty()) {
+        // A first list is one insertion, and shares the caller's rows instead of copying them.
+        if (rows.isEmpty())
+            return;
+        beginInsertRows({}, 0, int(rows.size()) - 1);
+        m_rows = rows;
+        reindex();
+        endInsertRows();
+        emit countChanged();
+        return;
+    }
     // The rows that stay where they are: of the ones still listed, the longest run
     // whose order the new list keeps.
     QHash<QUuid, int> newPositions;
@@ -159,7 +170,26 @@ void RecipeRowListModel::apply(const QList<RecipeRowViewModel> &rows)
     for (int i = 0; i < keptRows.size(); ++i)
         keeps[keptRows[i]] = onRun[i];
 
-    removeLeaving(keeps);
+    // Rows that changed place: moved when they are few, so their delegates slide to
+    // their new places (a new sort animates); a whole list re-sorted is cheaper taken
+    // out and put back in runs.
+    qsizetype movers = 0;
+    for (int i = 0; i < keptRows.size(); ++i)
+        movers += onRun[i] ? 0 : 1;
+    if (movers > 0 && movers <= movedRowsLimit) {
+        QList<bool> listed(m_rows.size(), false);
+        QSet<QUuid> held, moving;
+        for (int i = 0; i < keptRows.size(); ++i) {
+            listed[keptRows[i]] = true;
+            held.insert(m_rows[keptRows[i]].id());
+            if (!onRun[i])
+                moving.insert(m_rows[keptRows[i]].id());
+        }
+        removeLeaving(listed);
+        moveOutOfOrder(rows, held, moving);
+    } else {
+        removeLeaving(keeps);
+    }
     insertArriving(rows);
     if (count() != before)
         emit countChanged();
@@ -181,6 +211,37 @@ void RecipeRowListModel::removeLeaving(const QList<bool> &keeps)
         m_rows.remove(first, end - first + 1);
         endRemoveRows();
         end = first - 1;
+    }
+    reindex();
+}
+
+void RecipeRowListModel::moveOutOfOrder(
+    const QList<RecipeRowViewModel> &rows, const QSet<QUuid> &held, const QSet<QUuid> &movers)
+{
+    // Each mover goes right after the held row that precedes it in the new list; the
+    // rows of the kept run stay. The held rows then stand in the new order, with gaps
+    // only where new rows arrive.
+    const auto positionOf = [this](const QUuid &id) {
+        for (int j = 0; j < m_rows.size(); ++j) {
+            if (m_rows[j].id() == id)
+                return j;
+        }
+        return -1;
+    };
+    std::optional<QUuid> previous; // the last held row of the new list so far
+    for (const RecipeRowViewModel &row : rows) {
+        if (movers.contains(row.id())) {
+            const int from = positionOf(row.id());
+            const int after = previous ? positionOf(*previous) : -1;
+            // Qt counts the destination before the row leaves its place.
+            if (from != after + 1) {
+                beginMoveRows({}, from, from, {}, after + 1);
+                m_rows.move(from, from < after ? after : after + 1);
+                endMoveRows();
+            }
+        }
+        if (held.contains(row.id()))
+            previous = row.id();
     }
     reindex();
 }

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,9 +13,10 @@
 
 // The rows of a recipe list for QML, keyed by recipe id. A new list is applied row by
 // row: rows that left are removed, new ones inserted at their place, rows whose
-// recipe changed get dataChanged, and rows that changed place are taken out and put
-// back where they belong (the fewest such, around the longest run that kept its
-// order). Delegates, scroll position and the current item of untouched rows survive.
+// recipe changed get dataChanged, and rows that changed place (the fewest such,
+// around the longest run that kept its order) are moved, or, past `movedRowsLimit`
+// of them, taken out and put back where they belong. Delegates, scroll position and
+// the current item of untouched rows survive.
 class RecipeRowListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -58,11 +60,16 @@ public:
 
     static QString thumbnailSource(const RecipeRowViewModel &row);
 
+    // Up to this many rows out of order are moved one by one; more are removed and
+    // inserted in runs (each move shifts the rows between its ends).
+    static constexpr int movedRowsLimit = 250;
+
 signals:
     void countChanged();
 
 private:
     void removeLeaving(const QList<bool> &keeps);
+    void moveOutOfOrder(const QList<RecipeRowViewModel> &rows, const QSet<QUuid> &held, const QSet<QUuid> &movers);
     void insertArriving(const QList<RecipeRowViewModel> &rows);
     void reindex();
 

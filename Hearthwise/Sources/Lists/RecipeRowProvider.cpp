@@ -38,7 +38,7 @@ std::optional<RecipeRowViewModel> rowOf(const SqliteStatement &row)
     recipe.isFavorite = row.int64(isFavorite) != 0;
     recipe.openCount = row.int64(openCount);
     recipe.opened = StoreValues::date(row, opened).value_or(ReferenceDate::distantPast());
-    return RecipeRowViewModel::make(recipe);
+    return RecipeRowViewModel::make(std::move(recipe));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ std::optional<QString> cookingTimeText(const Recipe &recipe)
 
 } // namespace
 
-std::optional<RecipeRowViewModel> RecipeRowViewModel::make(const Recipe &recipe)
+std::optional<RecipeRowViewModel> RecipeRowViewModel::make(Recipe recipe)
 {
     if (recipe.id.isNull() || !recipe.created.isValid() || !recipe.modified.isValid() || recipe.name.isNull())
         return std::nullopt;
@@ -29,7 +29,7 @@ std::optional<RecipeRowViewModel> RecipeRowViewModel::make(const Recipe &recipe)
     row.name = recipe.name;
     row.cookingTime = cookingTimeText(recipe);
     row.isFavorite = recipe.isFavorite;
-    row.recipe = recipe;
+    row.recipe = std::move(recipe);
     return row;
 }
 

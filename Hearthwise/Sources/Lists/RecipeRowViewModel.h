@@ -22,7 +22,7 @@ struct RecipeRowViewModel
     Recipe recipe;
 
     // No row for a recipe without id, creation date, modification date or name.
-    [[nodiscard]] static std::optional<RecipeRowViewModel> make(const Recipe &recipe);
+    [[nodiscard]] static std::optional<RecipeRowViewModel> make(Recipe recipe);
 
     QUuid id() const { return recipe.id; }
 

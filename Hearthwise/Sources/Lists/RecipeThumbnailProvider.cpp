@@ -125,3 +125,9 @@ std::shared_ptr<CoreDataService> thumbnailStorage()
     }
     return storage;
 }
+
+QString RecipeThumbnailProvider::source(const QUuid &recipeId, const QDateTime &modified)
+{
+    return QStringLiteral("image://") + QLatin1String(providerId) + u'/' + UuidText::toText(recipeId) + u'/'
+        + QString::number(modified.toMSecsSinceEpoch());
+}

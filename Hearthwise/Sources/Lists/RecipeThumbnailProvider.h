@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QImage>
 #include <QQuickAsyncImageProvider>
 #include <QSize>
 #include <QThreadPool>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -35,6 +37,10 @@ public:
     // valid, with corners of `radius` pixels.
     static QImage thumbnail(const std::optional<QByteArray> &bytes, const QSize &size, qreal radius);
     static QImage fallback(const QSize &size);
+
+    // The address of a recipe's thumbnail, "image://thumb/<ID>/<modified ms>", for
+    // every model that shows one.
+    static QString source(const QUuid &recipeId, const QDateTime &modified);
 
 private:
     std::function<std::shared_ptr<CoreDataService>()> m_store;

@@ -136,10 +136,17 @@ FormSheet {
         }
     }
 
+    // The running timers of every recipe, under the bar; no room taken while there is none.
+    TimersBar {
+        id: timersBar
+        anchors { left: parent.left; right: parent.right; top: header.bottom }
+        barHeight: 70
+    }
+
     Text {
         objectName: "recipeListEmpty"
         visible: list.count === 0
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: timersBar.bottom; bottom: parent.bottom }
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: Texts.localized("RecipeList.NoRecipes")
@@ -152,7 +159,7 @@ FormSheet {
         id: list
         objectName: "recipeList"
         visible: count > 0
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom
+        anchors { left: parent.left; right: parent.right; top: timersBar.bottom; bottom: parent.bottom
                   leftMargin: Theme.groupedInset; rightMargin: Theme.groupedInset }
         topMargin: Theme.spacing
         bottomMargin: Theme.padding
@@ -165,7 +172,10 @@ FormSheet {
             onDeleteRequested: screen.viewModel.askToDelete(recipeId)
             onChangeCategories: (asDrawn) => screen.viewModel.openCategories(recipeId)
         }
-        displaced: Transition { NumberAnimation { properties: "y"; duration: 200 } }
+        // A new sort moves the rows: they slide to their places, and so do the rows
+        // they pass.
+        move: Transition { NumberAnimation { properties: "y"; duration: 250; easing.type: Easing.InOutQuad } }
+        displaced: Transition { NumberAnimation { properties: "y"; duration: 250; easing.type: Easing.InOutQuad } }
     }
 
     Dialog {
