@@ -280,6 +280,33 @@ private slots:
                  QStringLiteral("WhatsNew.1_2.Options.ContextMenu.title"));
     }
 
+    void titleNamesTheBrandOnce_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("welcome");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        // Translations that already name the brand keep their wording around it.
+        QTest::newRow("English welcome") << "Welcome to Savoro" << true << "Welcome to " << "!";
+        QTest::newRow("Russian welcome") << "Добро пожаловать в Savoro" << true << "Добро пожаловать в " << "!";
+        QTest::newRow("brand first") << "Savoro heißt dich willkommen" << true << "" << " heißt dich willkommen!";
+        // Without it, the brand follows the title.
+        QTest::newRow("update") << "What's New" << false << "What's New " << "";
+        QTest::newRow("welcome without the brand") << "Bienvenue" << true << "Bienvenue " << "!";
+        QTest::newRow("another case is not the brand") << "welcome to SAVORO" << true << "welcome to SAVORO " << "!";
+    }
+    void titleNamesTheBrandOnce()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, welcome);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        const WhatsNew::Title made = WhatsNew::title(title, QStringLiteral("Savoro"), welcome);
+        QCOMPARE(made.before, before);
+        QCOMPARE(made.brand, QStringLiteral("Savoro"));
+        QCOMPARE(made.after, after);
+    }
+
     void launchSheetChoice_data()
     {
         QTest::addColumn<QVariant>("welcome");

@@ -31,17 +31,25 @@ class tst_ProfileScreen : public QObject
 
     static QQuickItem *find(QQuickItem *under, const QString &name)
     {
-        // A page hidden under the top of a stack may hold the same names: only items
-        // on screen count.
+        // A page under the top of a stack may hold the same names, and it stays
+        // visible beside the window after the stack slid it out: only items on
+        // screen count.
         for (QQuickItem *child : under->childItems()) {
             if (!child->isVisible())
                 continue;
-            if (child->objectName() == name)
+            if (child->objectName() == name && onScreen(child))
                 return child;
             if (QQuickItem *found = find(child, name))
                 return found;
         }
         return nullptr;
+    }
+    static bool onScreen(QQuickItem *item)
+    {
+        // Sideways only: a long page runs below the window's foot.
+        const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QQuickWindow *window = item->window();
+        return window && scene.right() > 0 && scene.left() < window->width();
     }
     QQuickItem *shown(const QString &name) const
     {
@@ -55,8 +63,14 @@ class tst_ProfileScreen : public QObject
     // moving it.
     QQuickItem *settled(const QString &name)
     {
+        // Found once no page is sliding: mid-slide, the page going away still shows its
+        // own item of the same name.
         QQuickItem *target = nullptr;
-        if (!QTest::qWaitFor([&] { return (target = shown(name)) != nullptr; }, 3000))
+        const auto found = [&] {
+            QQuickItem *stack = shown(QStringLiteral(STACK_NAME));
+            return !(stack && stack->property("busy").toBool()) && (target = shown(name)) != nullptr;
+        };
+        if (!QTest::qWaitFor(found, 3000))
             return nullptr;
         QPointF last(-1, -1);
         (void)QTest::qWaitFor([&] {
@@ -129,8 +143,6 @@ private slots:
         QVERIFY(click("autoimportRow"));
         QTRY_VERIFY(shown("autoimportText"));
         QVERIFY(click("profileBack"));
-        // Known fault, still open: the tap on a pushed page's Back does not pop it here.
-        QEXPECT_FAIL("", "Back on a pushed profile page does not pop in this offscreen scene", Abort);
         QTRY_VERIFY_WITH_TIMEOUT(shown("faqPage"), 2000);
         QVERIFY(click("tutorialRow"));
         QTRY_VERIFY(shown("tutorialPage"));
@@ -179,6 +191,8 @@ private slots:
         QFETCH(int, rows);
         QVERIFY2(load(type), qPrintable(m_qml->errors()));
         QTRY_VERIFY(shown("whatsNewTitle"));
+        // The brand shows once, whether or not the translation names it already.
+        QCOMPARE(shown("whatsNewTitle")->property("text").toString().count(QStringLiteral("Savoro")), 1);
         QCOMPARE(shown("greetingCard") != nullptr, card);
         QQuickItem *options = shown("whatsNewOptions");
         QVERIFY(options);

@@ -89,3 +89,12 @@ QString WhatsNew::screenName() const
 {
     return isWelcome() ? QStringLiteral("Welcome") : QStringLiteral("What's new in version");
 }
+
+WhatsNew::Title WhatsNew::title(const QString &localizedTitle, const QString &brand, bool welcome)
+{
+    const QString exclamation = welcome ? QStringLiteral("!") : QString();
+    const qsizetype at = brand.isEmpty() ? -1 : localizedTitle.indexOf(brand);
+    if (at < 0)
+        return {localizedTitle + u' ', brand, exclamation};
+    return {localizedTitle.left(at), brand, localizedTitle.mid(at + brand.size()) + exclamation};
+}

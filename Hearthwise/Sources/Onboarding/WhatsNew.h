@@ -38,4 +38,15 @@ struct WhatsNew {
 
     // The sheet's screen name for analytics: "Welcome" or "What's new in version".
     QString screenName() const;
+
+    // The title line around the brand, which shows in the accent colour: the localised
+    // title, the brand, and "!" after the welcome's. A translation that already names
+    // the brand ("Welcome to Savoro") keeps its own wording and gets no second one.
+    struct Title {
+        QString before;
+        QString brand;
+        QString after;
+        bool operator==(const Title &) const = default;
+    };
+    static Title title(const QString &localizedTitle, const QString &brand, bool welcome);
 };

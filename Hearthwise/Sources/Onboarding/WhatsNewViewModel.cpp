@@ -23,6 +23,14 @@ void WhatsNewViewModel::setVersion(const QString &version)
     emit contentChanged();
 }
 
+void WhatsNewViewModel::setAccent(const QColor &accent)
+{
+    if (m_accent == accent)
+        return;
+    m_accent = accent;
+    emit contentChanged();
+}
+
 WhatsNew WhatsNewViewModel::content() const
 {
     if (m_welcome)
@@ -45,4 +53,15 @@ QVariantList WhatsNewViewModel::options() const
 void WhatsNewViewModel::appeared()
 {
     LoggedAnalyticsModifier(content().screenName(), QStringLiteral("View")).contentDidAppear();
+}
+
+QString WhatsNewViewModel::styledTitle() const
+{
+    const QString table = QStringLiteral("Localizable");
+    // The brand is a key of its own, shown as it stands where the table has no entry.
+    const WhatsNew::Title title = WhatsNew::title(
+        L10n::text(table, m_welcome ? QStringLiteral("Welcome.Title") : QStringLiteral("WhatsNew.Title")),
+        L10n::text(table, QStringLiteral("Savoro")), m_welcome);
+    return title.before.toHtmlEscaped() + QStringLiteral("<font color=\"") + m_accent.name(QColor::HexRgb)
+        + QStringLiteral("\">") + title.brand.toHtmlEscaped() + QStringLiteral("</font>") + title.after.toHtmlEscaped();
 }

@@ -2,6 +2,7 @@
 
 #include "Onboarding/WhatsNew.h"
 
+#include <QColor>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -18,6 +19,9 @@ class WhatsNewViewModel : public QObject
     Q_PROPERTY(QString version READ version WRITE setVersion NOTIFY contentChanged)
     // Each {image, title, description}, the texts localised; a key without a text shows itself.
     Q_PROPERTY(QVariantList options READ options NOTIFY contentChanged)
+    // The colour of the brand in the title.
+    Q_PROPERTY(QColor accent READ accent WRITE setAccent NOTIFY contentChanged)
+    Q_PROPERTY(QString styledTitle READ styledTitle NOTIFY contentChanged)
 
 public:
     explicit WhatsNewViewModel(QObject *parent = nullptr);
@@ -27,10 +31,14 @@ public:
     QString version() const { return m_version; }
     void setVersion(const QString &version);
     QVariantList options() const;
+    QColor accent() const { return m_accent; }
+    void setAccent(const QColor &accent);
 
     WhatsNew content() const;
 
     Q_INVOKABLE void appeared();
+    // The title line as styled text, the brand in `accent`.
+    QString styledTitle() const;
 
 signals:
     void contentChanged();
@@ -38,4 +46,5 @@ signals:
 private:
     bool m_welcome = true;
     QString m_version;
+    QColor m_accent;
 };

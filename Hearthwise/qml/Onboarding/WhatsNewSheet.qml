@@ -24,6 +24,7 @@ Rectangle {
         id: model
         welcome: sheet.welcome
         version: sheet.version
+        accent: Theme.accent
     }
     Component.onCompleted: model.appeared()
 
@@ -47,8 +48,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
-                text: Texts.localized(sheet.welcome ? "Welcome.Title" : "WhatsNew.Title") + " <font color=\""
-                      + Theme.accent + "\">Savoro</font>" + (sheet.welcome ? "!" : "")
+                text: model.styledTitle
                 font.pixelSize: Theme.largeTitle.pixelSize
                 font.bold: true
                 color: Theme.label
@@ -59,8 +59,9 @@ Rectangle {
                 visible: sheet.welcome
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(sheet.regular ? 500 : parent.width, parent.width) - 16
-                height: Math.max(about.implicitHeight, 110) + 2 * Theme.padding
+                height: Math.max(about.implicitHeight, photoSlot.height) + 2 * Theme.padding
                 radius: 10
+                clip: true
                 color: Theme.secondarySystemGroupedBackground
                 RowLayout {
                     anchors { fill: parent; margins: Theme.padding }
@@ -73,13 +74,21 @@ Rectangle {
                         color: Theme.secondaryLabel
                         wrapMode: Text.WordWrap
                     }
-                    Image {
-                        objectName: "welcomePhoto"
+                    // The round photo is 150 wide in a slot 40 narrower, so it reaches 20
+                    // beyond the slot on each side.
+                    Item {
+                        id: photoSlot
                         Layout.preferredWidth: 110
-                        Layout.preferredHeight: 110
-                        source: "qrc:/Hearthwise/Onboarding/my-welcome-photo.svg"
-                        sourceSize: Qt.size(220, 220)
-                        fillMode: Image.PreserveAspectFit
+                        Layout.preferredHeight: 150
+                        Image {
+                            objectName: "welcomePhoto"
+                            anchors.centerIn: parent
+                            width: 150
+                            height: 150
+                            source: "qrc:/Hearthwise/Onboarding/my-welcome-photo.svg"
+                            sourceSize: Qt.size(300, 300)
+                            fillMode: Image.PreserveAspectFit
+                        }
                     }
                 }
             }
