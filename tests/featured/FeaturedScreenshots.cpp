@@ -7,6 +7,7 @@
 #include "../ui/QmlScene.h"
 
 #include "App/AppScene.h"
+#include "Coding/UuidText.h"
 #include "App/SplashGate.h"
 #include "Dependencies/DependencyStorage.h"
 #include "Dependencies/MainDependenciesResolver.h"
@@ -52,7 +53,9 @@ QByteArray picture(int seed)
 
 bool settle(int ms)
 {
-    QTest::qWait(ms);
+    // In short slices: a sheet's opening runs on timers that one long wait starves.
+    for (int waited = 0; waited < ms; waited += 50)
+        QTest::qWait(50);
     return true;
 }
 
@@ -133,6 +136,16 @@ int main(int argc, char *argv[])
     };
 
     bool ok = shoot(QStringLiteral("home-filled"), [](QmlScene &, FeaturedController &) {});
+    ok &= shoot(QStringLiteral("category-new"), [&](QmlScene &, FeaturedController &c) {
+        c.toggleEditMode();
+        settle(500);
+        c.addCategory();
+    });
+    ok &= shoot(QStringLiteral("category-edit"), [&](QmlScene &, FeaturedController &c) {
+        c.toggleEditMode();
+        settle(500);
+        c.editCategory(UuidText::toText(categories.first().id));
+    });
     ok &= shoot(QStringLiteral("home-edit"), [](QmlScene &, FeaturedController &c) { c.toggleEditMode(); });
     ok &= shoot(QStringLiteral("profile"), [](QmlScene &, FeaturedController &c) { c.showProfile(); });
     ok &= shoot(QStringLiteral("welcome"), [&](QmlScene &, FeaturedController &) {

@@ -111,6 +111,13 @@ class tst_FeaturedScreen : public QObject
         QQuickItem *target = nullptr;
         if (!QTest::qWaitFor([&] { return (target = shown(name)) != nullptr; }, 20000))
             return nullptr;
+        // A sheet that is opening stands still for a frame or two before it slides:
+        // wait until it is fully up.
+        QObject *sheet = m_qml->root()->findChild<QObject *>(QStringLiteral("formSheetPlatformSheet"));
+        (void)QTest::qWaitFor([&] {
+            const qreal position = sheet ? sheet->property("position").toReal() : 0;
+            return !sheet || !sheet->property("visible").toBool() || qFuzzyCompare(position, 1.0);
+        }, 5000);
         QPointF last(-1, -1);
         (void)QTest::qWaitFor([&] {
             QQuickItem *stack = shown(QStringLiteral(STACK_NAME));
@@ -259,6 +266,51 @@ private slots:
         m_navigation->clearFeaturedModal();
         QTRY_VERIFY(!item(sheet));
         QCOMPARE(AppEnvironment::needShowWhatsNewInCurrentVersion().value(), std::optional<bool>(false));
+    }
+
+    void categorySheetCreatesAndEdits()
+    {
+        QVERIFY(prepare(true));
+        const auto type = [&](const QString &text) {
+            for (QChar character : text)
+                QTest::keyClick(m_qml->window(), character.toLatin1());
+        };
+        // A new category: name and colour in the sheet, stored after Done and shown.
+        QVERIFY(click("editCategoriesButton"));
+        QVERIFY(click("addCategoryButton"));
+        QTRY_VERIFY(shown("categoryEditorSheet"));
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = shown("categoryNameField")) && field->hasActiveFocus());
+        type(QStringLiteral("Stews"));
+        QVERIFY(click("categoryColor_EA8D32"));
+        QVERIFY(click("categoryEditDone"));
+        QTRY_VERIFY(!item("categoryEditorSheet"));
+        // A new category goes first.
+        QTRY_COMPARE(storedNames(), (QStringList{"Stews", "Soups", "Secret", "Bare"}));
+        const auto stored = await<QList<RecipeCategory>>([&](auto done) { m_fixture->store->loadAllCategoryList(done); });
+        QVERIFY(stored);
+        const auto stews = std::find_if(stored->cbegin(), stored->cend(), [](const auto &c) { return c.name == u"Stews"; });
+        QCOMPARE(stews->colorHex, quint64(0xEA8D32));
+        QTRY_VERIFY(shown(UuidText::toText(stews->id)));
+
+        // Editing a category renames it in place: same id, its recipes kept.
+        QVERIFY(click("editCategory-" + id(0)));
+        QTRY_VERIFY(shown("categoryEditorSheet"));
+        QVERIFY(click("categoryNameField"));
+        QTRY_VERIFY((field = shown("categoryNameField")) && field->hasActiveFocus());
+        QTRY_COMPARE(field->property("text").toString(), QStringLiteral("Soups"));
+        QTest::keyClick(m_qml->window(), Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("Broths"));
+        QVERIFY(click("categoryEditDone"));
+        QTRY_VERIFY(!item("categoryEditorSheet"));
+        QTRY_COMPARE(storedNames(), (QStringList{"Stews", "Broths", "Secret", "Bare"}));
+        const auto renamed = await<QList<RecipeCategory>>([&](auto done) { m_fixture->store->loadAllCategoryList(done); });
+        const auto broths = std::find_if(renamed->cbegin(), renamed->cend(), [](const auto &c) { return c.name == u"Broths"; });
+        QCOMPARE(broths->id, m_categories.first().id);
+        const auto filed = await<QList<Recipe>>([&](auto done) {
+            m_fixture->store->loadRecipeList(*broths, Sort(Sort::Kind::name, true), 0, RecipeLoadStrategy::fields, done);
+        });
+        QCOMPARE(filed.value_or(QList<Recipe>()).size(), 4);
     }
 
     void unusableClipboardAlerts()

@@ -155,18 +155,23 @@ void tst_RecipeThumbnails::servesTheStoredPictureOffTheMainThread()
 void tst_RecipeThumbnails::qmlThumbnailReachesReady_data()
 {
     QTest::addColumn<bool>("pictured");
-    QTest::newRow("stored picture") << true;
-    QTest::newRow("asset") << false;
+    QTest::addColumn<bool>("ownProvider");
+    QTest::newRow("stored picture") << true << true;
+    QTest::newRow("asset") << false << true;
+    // As the app's screens have it: the provider comes with the first thumbnail.
+    QTest::newRow("provider installed on first use") << false << false;
 }
 
 void tst_RecipeThumbnails::qmlThumbnailReachesReady()
 {
     QFETCH(bool, pictured);
+    QFETCH(bool, ownProvider);
     RecipeRowListModel model;
     model.apply({*RecipeRowViewModel::make(pictured ? m_pictured : m_bare)});
     QmlScene scene;
-    scene.engine().addImageProvider(QLatin1String(RecipeThumbnailProvider::providerId),
-        new RecipeThumbnailProvider([this] { return m_service; }));
+    if (ownProvider)
+        scene.engine().addImageProvider(QLatin1String(RecipeThumbnailProvider::providerId),
+            new RecipeThumbnailProvider([this] { return m_service; }));
     scene.engine().rootContext()->setContextProperty(QStringLiteral("rows"), &model);
     QVERIFY2(scene.load("import QtQuick\nimport Hearthwise\n"
                         "ListView { width: 300; height: 200; model: rows\n"

@@ -13,7 +13,7 @@ RecipeThumbnails *RecipeThumbnails::create(QQmlEngine *engine, QJSEngine *)
 {
     if (!engine->imageProvider(QLatin1String(RecipeThumbnailProvider::providerId)))
         engine->addImageProvider(QLatin1String(RecipeThumbnailProvider::providerId), new RecipeThumbnailProvider);
-    return new RecipeThumbnails;
+    return new RecipeThumbnails(nullptr);
 }
 
 QString RecipeThumbnails::source(const QString &thumbnail, qreal radiusPixels) const

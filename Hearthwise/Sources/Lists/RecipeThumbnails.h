@@ -17,7 +17,9 @@ class RecipeThumbnails : public QObject
     QML_SINGLETON
 
 public:
-    explicit RecipeThumbnails(QObject *parent = nullptr);
+    // Not default-constructible on purpose: QML makes a singleton with a default
+    // constructor by it and never calls create(), which installs the provider.
+    explicit RecipeThumbnails(QObject *parent);
     static RecipeThumbnails *create(QQmlEngine *engine, QJSEngine *);
 
     // `thumbnail` (a row's "image://thumb/<id>/<modified>") with rounded corners of

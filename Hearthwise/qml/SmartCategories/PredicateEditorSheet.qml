@@ -244,15 +244,26 @@ Page {
                                     onToggled: editor.selectedLimits = checked
                                 }
                             }
+                            // The words around the number wrap at a narrow width rather than
+                            // run past the row's edge.
                             Item {
                                 visible: editor.selectedLimits
                                 width: parent.width
-                                height: visible ? Theme.touchTarget : 0
+                                height: visible ? Math.max(Theme.touchTarget, limitRow.implicitHeight + 12) : 0
                                 RowLayout {
-                                    anchors.fill: parent
-                                    anchors.rightMargin: Theme.padding
+                                    id: limitRow
+                                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                                              leftMargin: Theme.padding; rightMargin: Theme.padding }
                                     Item { Layout.fillWidth: true }
-                                    Text { text: Texts.localized("AddRecipeCategory.PredicateEditor.Limits.LimitTo"); font: Theme.body; color: Theme.label }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        Layout.maximumWidth: implicitWidth
+                                        text: Texts.localized("AddRecipeCategory.PredicateEditor.Limits.LimitTo")
+                                        font: Theme.body
+                                        color: Theme.label
+                                        wrapMode: Text.WordWrap
+                                        horizontalAlignment: Text.AlignRight
+                                    }
                                     TextField {
                                         objectName: "predicateLimitField"
                                         Accessible.name: Texts.localized("AddRecipeCategory.PredicateEditor.Limits.LimitTo")
@@ -262,7 +273,14 @@ Page {
                                         text: String(editor.limit)
                                         onTextEdited: editor.setLimitText(text)
                                     }
-                                    Text { text: Texts.localized("AddRecipeCategory.PredicateEditor.Limits.Recipes"); font: Theme.body; color: Theme.label }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        Layout.maximumWidth: implicitWidth
+                                        text: Texts.localized("AddRecipeCategory.PredicateEditor.Limits.Recipes")
+                                        font: Theme.body
+                                        color: Theme.label
+                                        wrapMode: Text.WordWrap
+                                    }
                                 }
                             }
                             Item {
@@ -271,10 +289,18 @@ Page {
                                 height: visible ? Math.max(Theme.touchTarget, strategyRow.implicitHeight + 12) : 0
                                 RowLayout {
                                     id: strategyRow
-                                    anchors.fill: parent
-                                    anchors.rightMargin: Theme.padding
+                                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                                              leftMargin: Theme.padding; rightMargin: Theme.padding }
                                     Item { Layout.fillWidth: true }
-                                    Text { text: Texts.localized("AddRecipeCategory.PredicateEditor.Limits.SelectedBy"); font: Theme.body; color: Theme.label }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        Layout.maximumWidth: implicitWidth
+                                        text: Texts.localized("AddRecipeCategory.PredicateEditor.Limits.SelectedBy")
+                                        font: Theme.body
+                                        color: Theme.label
+                                        wrapMode: Text.WordWrap
+                                        horizontalAlignment: Text.AlignRight
+                                    }
                                     ChoiceMenu {
                                         objectName: "predicateStrategyMenu"
                                         Layout.maximumWidth: 200
