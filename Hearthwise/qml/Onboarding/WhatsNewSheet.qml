@@ -62,13 +62,16 @@ Rectangle {
                 height: Math.max(about.implicitHeight, photoSlot.height) + 2 * Theme.padding
                 radius: 10
                 clip: true
-                color: Theme.secondarySystemGroupedBackground
+                // A frosted card on the sheet's white: a light fill, not the same white.
+                color: Theme.systemGray6
                 RowLayout {
                     anchors { fill: parent; margins: Theme.padding }
                     spacing: 0
                     Text {
                         id: about
                         Layout.fillWidth: true
+                        // The photo reaches 20 into this side.
+                        Layout.rightMargin: 20
                         text: Texts.localized("Welcome.AboutMe")
                         font: Theme.subheadline
                         color: Theme.secondaryLabel
