@@ -2,7 +2,13 @@
 // "fuzz" preset's build folder:
 //   ./fuzz/fuzz_parser -max_total_time=600 -timeout=10 -rss_limit_mb=2048 corpus ../fuzz/seeds/parser
 
+#include "Data/Importer/GenericRecipeCollector.h"
+#include "Data/Importer/HRecipeCollector.h"
+#include "Data/Importer/HtmlDocument.h"
 #include "Data/Importer/JsonRepair.h"
+#include "Data/Importer/MicrodataCollector.h"
+#include "Data/Importer/PageClasses.h"
+#include "Data/Importer/SiteRuleCollector.h"
 #include "Data/Importer/Parser.h"
 #include "Data/Importer/SiteRules.h"
 
@@ -28,7 +34,10 @@ QUrl pageUrlFor(const QByteArray &data)
 const SiteRules &rules()
 {
     static const SiteRules rules = SiteRules::fromJson(R"({
-        "recipeCards": [{"group": "//div[@class='g']", "groupTitle": "h3", "groupItems": "li"}],
+        "recipeCards": [{"group": "//div[@class='g']", "groupTitle": "h3", "groupItems": "li"},
+                        {"marker": "c", "card": "//div[has-class('c')]", "name": ".//h2", "ingredients": ".//li",
+                         "steps": ".//p", "stepSections": ".//h4", "yield": ".//*[has-class('y')]",
+                         "totalTime": ".//time/@datetime", "image": ".//img/@src | .//img/@data-src"}],
         "hosts": {"fuzz.example": {"name": "//h1", "ingredients": "//ul/li", "steps": "//ol/li",
                   "yield": "//*[@class='y']", "totalTime": "//time/@datetime", "image": "//img/@src"}}})");
     return rules;
@@ -45,5 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     (void)Parser().parseFast(data, pageUrlFor(data));
     (void)Parser().parse(data, pageUrlFor(data));
     (void)JsonRepair::parse(data);
+    // Each reader of the markup alone, also where an earlier source would
+    // have left it nothing to do.
+    const HtmlDocument document = HtmlDocument::parse(data);
+    (void)MicrodataCollector::collect(document);
+    (void)HRecipeCollector::collect(document);
+    (void)GenericRecipeCollector::collect(document);
+    const PageClasses classes = PageClasses::of(document);
+    (void)SiteRuleCollector::collectCard(document, rules().recipeCards(), classes);
+    (void)SiteRuleCollector::collectCard(document, SiteRules::bundled().recipeCards(), classes);
     return 0;
 }

@@ -371,6 +371,27 @@ void readLabels(const HtmlDocument &document, RecipeDraft &draft)
     }
 }
 
+// A page that names no picture of its own in its head: the first photo
+// after its title (not an icon, a spacer or a placeholder of lazy loading).
+QString firstPicture(const HtmlDocument &document)
+{
+    if (document.evaluate(QStringLiteral("count(//meta[@property='og:image' or @name='og:image' "
+                                         "or @property='twitter:image' or @name='twitter:image'])"))
+        != QLatin1String("0"))
+        return {};
+    static const QRegularExpression notAPhoto(QStringLiteral("\\.(?:svg|gif)(?:[?#]|$)|^data:"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const Node &image : document.select(QStringLiteral("(//h1)[1]/following::img[position() <= 20]"))) {
+        QString source = image.attribute("src").trimmed();
+        if (source.isEmpty() || source.startsWith(QLatin1String("data:")))
+            source = image.attribute("data-src").trimmed();
+        const int width = image.attribute("width").toInt();
+        if (!source.isEmpty() && !notAPhoto.match(source).hasMatch() && (width == 0 || width >= 150))
+            return source;
+    }
+    return {};
+}
+
 // The first <h1>; pages often style it in capitals or lower case, so the
 // Open Graph title (without the site's name after it) gives the letters
 // when it is the same text.
@@ -422,8 +443,11 @@ RecipeDraft collect(const HtmlDocument &document)
         (kind == HeadingKind::ingredients ? haveIngredients : haveSteps) = true;
     }
     draft.name = titleOf(document);
-    if (haveIngredients || haveSteps)
+    if (haveIngredients || haveSteps) {
         readLabels(document, draft);
+        if (const QString picture = firstPicture(document); !picture.isEmpty())
+            draft.images.append({picture, 0, 0});
+    }
     return draft;
 }
 

@@ -13,7 +13,8 @@ class HtmlDocument;
 // "Method", "Zubereitung", "Приготовление", ...). A sub-heading inside the
 // ingredients' part titles a group; one inside the steps' part is a section.
 // The yield and the times are read from labelled text ("Serves: 4", "Prep
-// time: 10 mins").
+// time: 10 mins"); the picture is the page's own (Open Graph), else the first
+// photo after the title.
 //
 // What it finds may still be no recipe: a page counts as one only when it
 // has both parts (see `isRecipe`). As a filler of fields that structured data

@@ -213,12 +213,31 @@ void appendSteps(const Properties &properties, RecipeDraft &draft)
     }
 }
 
+// Pages that mark only the ingredient's name ("4 cl <span
+// itemprop=recipeIngredient>Tequila</span>") keep the amount beside it in the
+// same list item; the line is the item's whole text then.
+QString ingredientValue(const Node &element)
+{
+    const QString value = valueOf(element);
+    if (element.name() == QLatin1String("li") || element.hasAttribute("content"))
+        return value;
+    Node item = element.parent();
+    for (int depth = 0; depth < 4 && !item.isNull() && item.name() != QLatin1String("li"); ++depth)
+        item = item.parent();
+    if (item.isNull() || item.name() != QLatin1String("li")
+        || item.evaluate(QStringLiteral("count(.//*[@itemprop])")) != QLatin1String("1"))
+        return value;
+    const QString whole = TextNormalizer::clean(item.text());
+    const QString own = TextNormalizer::clean(value);
+    return whole.size() > own.size() && whole.contains(own) ? whole : value;
+}
+
 void appendIngredients(const Properties &properties, RecipeDraft &draft)
 {
     RecipeDraft::IngredientGroup group;
     for (const char *name : {"recipeIngredient", "ingredients", "ingredient"}) {
         for (const Node &element : elementsOf(properties, QLatin1String(name)))
-            group.lines += TextNormalizer::splitLines(valueOf(element));
+            group.lines += TextNormalizer::splitLines(ingredientValue(element));
         if (!group.lines.isEmpty())
             break;
     }

@@ -168,14 +168,13 @@ bool lacksParts(const std::optional<RecipeDraft> &draft)
 
 // The reader of last resort: on a page with no recipe data it decides alone
 // (and only a page with both parts is a recipe); otherwise it fills parts the
-// data left empty. Its pictures are none: the page's own come last anyway.
-// Labelled yields and times count only on a page without data: where data
-// left them out, the page's text rarely says them better.
+// data left empty. Its yield, times and picture count only on a page without
+// data: where data left them out, the page's text rarely says them better.
 void mergeGeneric(std::optional<RecipeDraft> &found, const HtmlDocument &document)
 {
     RecipeDraft generic = GenericRecipeCollector::collect(document);
-    generic.images.clear();
     if (found) {
+        generic.images.clear();
         generic.yield.clear();
         generic.preparationTime.reset();
         generic.cookingTime.reset();
