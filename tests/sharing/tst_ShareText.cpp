@@ -2,8 +2,9 @@
 #include "GoldenFile.h"
 #include "ShareFixture.h"
 
-#include "Sharing/AttributedRichText.h"
+#include "Search/StyledText.h"
 #include "Sharing/RecipeShareArtifactGenerator.h"
+#include "Sharing/StyledMarkdown.h"
 
 #include <QTest>
 
@@ -188,7 +189,7 @@ void tst_ShareText::styledTextOfAFullRecipe()
 {
     const AttributedString text = attributedText(markdown(ShareFixture::fullRecipe(), {}));
     QVERIFY(matchesGoldenFile(QStringLiteral("share-full-styled.html"),
-                              AttributedRichText::richText(text).toUtf8() + '\n'));
+                              StyledText::richText(StyledMarkdown::styledString(text)).toUtf8() + '\n'));
 }
 
 QTEST_MAIN(tst_ShareText)
