@@ -145,5 +145,6 @@ int main(int argc, char *argv[])
         QCoreApplication::quit();
     });
     app.exec();
+    MainDependenciesResolver::instance().setResolver(nullptr);
     return status;
 }

@@ -274,6 +274,7 @@ void tst_RecipeEditorForm::cameraPhotoGoesWhereItWasAskedFor()
         take = item;
     QVERIFY(take);
     QCOMPARE(take->property("enabled").toBool(), hasCamera);
+    screenshot(scene, hasCamera ? QStringLiteral("editor-step-photo-menu-camera") : QStringLiteral("editor-step-photo-menu-no-camera"));
     QCOMPARE(take->property("text").toString(), L10n::text(QStringLiteral("Localizable"), QStringLiteral("AddRecipe.TakePhoto")));
     if (!hasCamera)
         return;
