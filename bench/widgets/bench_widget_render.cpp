@@ -35,23 +35,46 @@ int emptyWindow(int width, int height, const QString &out)
     return window && window->grabWindow().save(out, "PNG") ? 0 : 1;
 }
 
-double medianMs(int runs, const QString &program, const QStringList &arguments)
+// Milliseconds of one cold run of `program`, or -1 when it failed.
+double runMs(const QString &program, const QStringList &arguments)
 {
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program, arguments);
-        if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-            std::printf("a render failed: %s\n", qPrintable(arguments.join(QLatin1Char(' '))));
-            return -1;
-        }
-        times.append(timer.nsecsElapsed() / 1e6);
+    QElapsedTimer timer;
+    timer.start();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        std::printf("a render failed: %s\n", qPrintable(arguments.join(QLatin1Char(' '))));
+        return -1;
     }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(QList<double> times)
+{
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
+}
+
+struct Pair
+{
+    double widget = -1;
+    double empty = -1;
+};
+
+// The two programs run by turns, so that the machine's load moves both alike.
+Pair medianPair(int runs, const QStringList &widgetArguments, const QStringList &emptyArguments)
+{
+    QList<double> widget, empty;
+    for (int i = 0; i < runs; ++i) {
+        const double w = runMs(QStringLiteral(SAVORO_WIDGET_HOST), widgetArguments);
+        const double e = runMs(QCoreApplication::applicationFilePath(), emptyArguments);
+        if (w < 0 || e < 0)
+            return {};
+        widget << w;
+        empty << e;
+    }
+    return {median(widget), median(empty)};
 }
 
 } // namespace
@@ -103,11 +126,12 @@ int main(int argc, char **argv)
         {"accessoryRectangular", 172, 76}};
     for (const auto &family : families) {
         const QString png = out.filePath(QString::fromLatin1(family.name) + QStringLiteral(".png"));
-        const double widget = medianMs(runs, QStringLiteral(SAVORO_WIDGET_HOST),
+        const Pair pair = medianPair(runs,
             {QStringLiteral("--render"), QString::fromLatin1(family.name), QStringLiteral("--category"), category,
-                QStringLiteral("--out"), png});
-        const double empty = medianMs(runs, QCoreApplication::applicationFilePath(),
+                QStringLiteral("--out"), png},
             {QStringLiteral("--empty-window"), QString::number(family.width), QString::number(family.height), png});
+        const double widget = pair.widget;
+        const double empty = pair.empty;
         if (widget < 0 || empty < 0)
             return 1;
         const double ratio = widget / empty;
