@@ -2,7 +2,9 @@
 // steps with photos under two headings) into a PNG, for people to look at: one format,
 // optionally with the options popover open. Run it under Xvfb.
 //
-//   share_screenshot --size 390x844 --format pdf|image|markdown|text [--options] --out preview.png
+//   share_screenshot --size 390x844 --format pdf|image|markdown|text [--options | --share] --out preview.png
+//
+// --share taps Share and draws the share sheet that follows.
 
 #include "../common/BenchAppGroup.h"
 #include "../recipe/RecipeBenchServices.h"
@@ -74,6 +76,7 @@ int main(int argc, char *argv[])
     QString out = QStringLiteral("share.png");
     QString format = QStringLiteral("pdf");
     bool options = false;
+    bool share = false;
     const QStringList arguments = app.arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments.at(i) == u"--size" && i + 1 < arguments.size()) {
@@ -85,6 +88,8 @@ int main(int argc, char *argv[])
             format = arguments.at(++i);
         } else if (arguments.at(i) == u"--options") {
             options = true;
+        } else if (arguments.at(i) == u"--share") {
+            share = true;
         }
     }
 
@@ -116,10 +121,12 @@ int main(int argc, char *argv[])
             QMetaObject::invokeMethod(flow, "requestShare", Q_ARG(QString, format));
     });
     QTimer::singleShot(2500, window, [&] {
-        if (!options)
-            return;
-        if (QObject *preview = window->findChild<QObject *>(QStringLiteral("sharePreview")))
-            preview->property("model").value<QObject *>()->setProperty("isOptionsPresented", true);
+        QObject *preview = window->findChild<QObject *>(QStringLiteral("sharePreview"));
+        QObject *model = preview ? preview->property("model").value<QObject *>() : nullptr;
+        if (model && options)
+            model->setProperty("isOptionsPresented", true);
+        if (model && share)
+            QMetaObject::invokeMethod(model, "share");
     });
     int status = 1;
     QTimer::singleShot(5000, window, [&] {

@@ -432,6 +432,8 @@ Item {
         objectName: "sharePreviewFormSheet"
         anchors.fill: parent
         z: 10
+        horizontalSizeClass: AppScene.rootNavigation && AppScene.rootNavigation.idiom === "pad"
+                             ? FormSheetPresentation.Regular : FormSheetPresentation.Compact
         isPresented: shareFlow.previewFormat.length > 0
         onIsPresentedEdited: (value) => { if (!value) shareFlow.closePreview() }
         sheet: Component {

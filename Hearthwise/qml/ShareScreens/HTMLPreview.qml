@@ -1,6 +1,7 @@
 import QtQuick
 import QtWebEngine
 import HearthwiseUI
+import Hearthwise
 
 // The share page as the exports will draw it. It loads the page again only when the
 // text differs from what it shows, so an option that does not change the page keeps
@@ -18,7 +19,11 @@ Item {
             return
         currentHTML = html
         loads += 1
-        view.loadHtml(html)
+        source.setPage(html)
+        if (view.url.toString() === source.url.toString())
+            view.reload()
+        else
+            view.url = source.url
     }
     onHtmlChanged: show()
     Component.onCompleted: show()
@@ -26,6 +31,10 @@ Item {
     WebEngineProfile {
         id: privateProfile
         offTheRecord: true
+    }
+    SharePagePreview {
+        id: source
+        profile: privateProfile
     }
     WebEngineView {
         id: view

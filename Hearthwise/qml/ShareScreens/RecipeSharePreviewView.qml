@@ -15,6 +15,9 @@ Rectangle {
     readonly property RecipeSharePreviewModel model: previewModel
     signal closed()
 
+    // The card's size in regular width; a phone's sheet fills its width.
+    implicitWidth: 540
+    implicitHeight: 620
     color: Theme.systemBackground
 
     RecipeSharePreviewModel {
