@@ -50,8 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(size));
     const Parser parser(rules());
     (void)parser.parse(data, pageUrlFor(data));
-    // The quick pass over the bytes alone, whatever the full parse makes of them.
-    (void)Parser().parseFast(data, pageUrlFor(data));
+    // The quick pass must give the full parse's recipe whenever it gives one.
+    const Parser plain;
+    if (const std::optional<RecipeDraft> fast = plain.parseFast(data, pageUrlFor(data))) {
+        const Parser::Result full = plain.parseFull(data, pageUrlFor(data));
+        const auto *draft = std::get_if<RecipeDraft>(&full);
+        if (!draft || !(*draft == *fast))
+            __builtin_trap();
+    }
     (void)Parser().parse(data, pageUrlFor(data));
     (void)JsonRepair::parse(data);
     // Each reader of the markup alone, also where an earlier source would

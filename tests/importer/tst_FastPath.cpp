@@ -138,6 +138,10 @@ private slots:
         QTest::newRow("NUL byte") << page(recipeScript, QByteArray("<p>a\0b</p>", 10)) << false;
         QTest::newRow("comment without its end") << page(recipeScript, "<!-- never closed <p>x</p>") << false;
         QTest::newRow("script without its end") << page(recipeScript, "<script>var a = 1;") << false;
+        QTest::newRow("script ended by a longer name")
+            << page(QByteArray(recipeScript).replace("</script>", "</script:</head>"), R"(<div class="wprm-recipe-ingredient-group">x</div>)")
+            << false;
+        QTest::newRow("element name the parser reads its own way") << page(recipeScript, "<div\"x\">a</div>") << false;
         QTest::newRow("card without its end")
             << page(recipeScript, R"(<div class="wprm-recipe-ingredient-group"><ul><li>1 onion</li></ul>)") << false;
         QTest::newRow("attribute quote never closed") << page(recipeScript, "<p class=\"a>b</p>") << false;

@@ -3,6 +3,7 @@
 #include "Data/Importer/HtmlDocument.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <QStringList>
 
 #include <cstring>
@@ -32,6 +33,11 @@ struct Work {
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f'; }
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// The characters of an element name after its first letter, as the parser reads names.
+bool isNameChar(char c)
+{
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == ':' || c == '.' || c == '-';
+}
 char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 
 bool startsWithNoCase(const char *at, const char *end, const char *word)
@@ -90,22 +96,39 @@ bool namesUtf8(QByteArray name)
     return name == "utf-8" || name == "utf8";
 }
 
+bool sameNoCase(QByteArrayView text, const char *word)
+{
+    return text.compare(QByteArrayView(word), Qt::CaseInsensitive) == 0;
+}
+
+bool containsNoCase(QByteArrayView text, const char *word)
+{
+    const qsizetype length = qsizetype(std::strlen(word));
+    for (qsizetype i = 0; i + length <= text.size(); ++i) {
+        if (lower(text[i]) == word[0] && text.sliced(i, length).compare(QByteArrayView(word, length), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Views into the page: a tag is read for every element, so nothing of it is copied.
 struct Attribute {
-    QByteArray name;  // lower case
-    QByteArray value; // as written, quotes removed
+    QByteArrayView name;
+    QByteArrayView value; // as written, quotes removed
 };
 
 struct Tag {
-    QByteArray name; // lower case
-    QList<Attribute> attributes;
+    QByteArrayView name;
+    QVarLengthArray<Attribute, 16> attributes;
     qsizetype begin = 0;
     qsizetype end = 0; // past '>'
     bool selfClosing = false;
 
-    QByteArray value(const char *attribute) const
+    bool is(const char *element) const { return sameNoCase(name, element); }
+    QByteArrayView value(const char *attribute) const
     {
         for (const Attribute &entry : attributes) {
-            if (entry.name == attribute)
+            if (sameNoCase(entry.name, attribute))
                 return entry.value;
         }
         return {};
@@ -115,7 +138,7 @@ struct Tag {
     bool has(const char *attribute) const
     {
         for (const Attribute &entry : attributes) {
-            if (entry.name == attribute)
+            if (sameNoCase(entry.name, attribute))
                 return true;
         }
         return false;
@@ -131,8 +154,12 @@ struct Tag {
     Tag tag;
     tag.begin = at;
     qsizetype i = at + 1;
-    while (i < size && !isSpace(data[i]) && data[i] != '>' && data[i] != '/')
-        tag.name.append(lower(data[i++]));
+    while (i < size && isNameChar(data[i]))
+        ++i;
+    tag.name = QByteArrayView(data + at + 1, i - at - 1);
+    // Anything else after the name is read by the parser in ways of its own.
+    if (i < size && !isSpace(data[i]) && data[i] != '>' && data[i] != '/')
+        return std::nullopt;
     while (i < size && data[i] != '>') {
         if (isSpace(data[i]) || data[i] == '/') {
             tag.selfClosing = data[i] == '/';
@@ -141,8 +168,10 @@ struct Tag {
         }
         tag.selfClosing = false;
         Attribute attribute;
+        const qsizetype nameStart = i;
         while (i < size && !isSpace(data[i]) && data[i] != '=' && data[i] != '>')
-            attribute.name.append(lower(data[i++]));
+            ++i;
+        attribute.name = QByteArrayView(data + nameStart, i - nameStart);
         while (i < size && isSpace(data[i]))
             ++i;
         if (i < size && data[i] == '=') {
@@ -153,13 +182,13 @@ struct Tag {
                 const qsizetype close = html.indexOf(data[i], i + 1);
                 if (close < 0)
                     return std::nullopt;
-                attribute.value = html.mid(i + 1, close - i - 1);
+                attribute.value = QByteArrayView(data + i + 1, close - i - 1);
                 i = close + 1;
             } else {
                 const qsizetype start = i;
                 while (i < size && !isSpace(data[i]) && data[i] != '>')
                     ++i;
-                attribute.value = html.mid(start, i - start);
+                attribute.value = QByteArrayView(data + start, i - start);
             }
         }
         tag.attributes.append(attribute);
@@ -171,14 +200,17 @@ struct Tag {
 }
 
 // Where the raw text of a script or style ends: at "</" and the element's
-// name in any case, the way the parser ends it; -1 when it never ends.
+// name in any case, the way the parser ends it; -1 when it never ends, or
+// when the end tag names something longer ("</script:"), after which the
+// parser goes on reading the script in ways not worth repeating.
 qsizetype rawTextEnd(const QByteArray &html, qsizetype from, const char *name)
 {
     const char *data = html.constData();
     const char *end = data + html.size();
+    const qsizetype length = qsizetype(std::strlen(name));
     for (qsizetype i = html.indexOf("</", from); i >= 0; i = html.indexOf("</", i + 2)) {
         if (startsWithNoCase(data + i + 2, end, name))
-            return i;
+            return i + 2 + length < html.size() && isNameChar(data[i + 2 + length]) ? -1 : i;
     }
     return -1;
 }
@@ -189,7 +221,7 @@ qsizetype pastClosingBracket(const QByteArray &html, qsizetype from)
     return close < 0 ? -1 : close + 1;
 }
 
-bool holdsMarker(const QByteArray &value, const QByteArrayList &markers)
+bool holdsMarker(QByteArrayView value, const QByteArrayList &markers)
 {
     if (value.isEmpty())
         return false;
@@ -200,13 +232,23 @@ bool holdsMarker(const QByteArray &value, const QByteArrayList &markers)
     return false;
 }
 
+// Whether one of the space-separated names in `value` is a marker.
+bool namesMarker(QByteArrayView value, const QByteArrayList &markers)
+{
+    for (const QByteArray &name : value.toByteArray().simplified().split(' ')) {
+        if (!name.isEmpty() && markers.contains(name))
+            return true;
+    }
+    return false;
+}
+
 // The elements the full parse treats as having no end tag.
-bool isVoid(const QByteArray &name)
+bool isVoid(QByteArrayView name)
 {
     static const char *const voids[] = {"area", "base", "basefont", "br", "col", "embed", "frame", "hr", "img",
         "input", "isindex", "link", "meta", "param", "source", "track", "wbr"};
     for (const char *entry : voids) {
-        if (name == entry)
+        if (sameNoCase(name, entry))
             return true;
     }
     return false;
@@ -216,12 +258,12 @@ bool isVoid(const QByteArray &name)
 // microdata that refers to other places of the page.
 bool needsWholeTree(const Tag &tag)
 {
-    const QByteArray classes = tag.value("class");
+    const QByteArrayView classes = tag.value("class");
     return tag.has("itemref") || classes.contains("hrecipe") || classes.contains("h-recipe");
 }
 
 // A microdata recipe: its properties are all inside it (none refers out).
-bool isRecipeScope(const Tag &tag) { return tag.value("itemtype").toLower().contains("recipe"); }
+bool isRecipeScope(const Tag &tag) { return containsNoCase(tag.value("itemtype"), "recipe"); }
 
 // Past the end tag that balances `tag`, skipping comments and raw text on the
 // way; -1 when there is none or the markup inside needs the whole tree.
@@ -243,9 +285,9 @@ qsizetype balancedEnd(const QByteArray &html, const Tag &tag, Work &work)
             if (close < 0)
                 return -1;
             qsizetype nameEnd = i + 2;
-            while (nameEnd < close - 1 && !isSpace(data[nameEnd]) && data[nameEnd] != '>')
+            while (nameEnd < close - 1 && isNameChar(data[nameEnd]))
                 ++nameEnd;
-            if (html.mid(i + 2, nameEnd - i - 2).toLower() == tag.name && --depth == 0)
+            if (QByteArrayView(data + i + 2, nameEnd - i - 2).compare(tag.name, Qt::CaseInsensitive) == 0 && --depth == 0)
                 return close;
             i = close;
         } else if (isAsciiLetter(next)) {
@@ -254,14 +296,14 @@ qsizetype balancedEnd(const QByteArray &html, const Tag &tag, Work &work)
                 || !work.spend(2 + inner->attributes.size(), inner->comparisons()))
                 return -1;
             i = inner->end;
-            if (inner->name == "script" || inner->name == "style") {
-                const qsizetype textEnd = rawTextEnd(html, inner->end, inner->name.constData());
+            if (inner->is("script") || inner->is("style")) {
+                const qsizetype textEnd = rawTextEnd(html, inner->end, inner->is("script") ? "script" : "style");
                 if (textEnd < 0 || !work.spend(1 + (textEnd - inner->end) / 1000))
                     return -1;
                 i = pastClosingBracket(html, textEnd);
                 if (i < 0)
                     return -1;
-            } else if (inner->name == tag.name && !inner->selfClosing) {
+            } else if (inner->name.compare(tag.name, Qt::CaseInsensitive) == 0 && !inner->selfClosing) {
                 ++depth;
             }
         } else {
@@ -339,44 +381,51 @@ std::optional<QByteArray> FastPageScan::reducedPage(const QByteArray &html, cons
         // The element, its attributes, and the text that follows it.
         if (!tag || !work.spend(2 + tag->attributes.size(), tag->comparisons()))
             return std::nullopt;
-        if (tag->name == "script" || tag->name == "style") {
-            const qsizetype textEnd = rawTextEnd(html, tag->end, tag->name.constData());
+        if (tag->is("script") || tag->is("style")) {
+            const qsizetype textEnd = rawTextEnd(html, tag->end, tag->is("script") ? "script" : "style");
             if (textEnd < 0 || !work.spend(1 + (textEnd - tag->end) / 1000))
                 return std::nullopt;
             const qsizetype elementEnd = pastClosingBracket(html, textEnd);
             if (elementEnd < 0)
                 return std::nullopt;
-            const QByteArray startTag = html.mid(tag->begin, tag->end - tag->begin).toLower();
+            const QByteArrayView startTag(data + tag->begin, tag->end - tag->begin);
             // Every script that could hold recipe JSON; the readers choose among them.
-            if (tag->name == "script" && (startTag.contains("json") || startTag.contains("next_data")))
+            if (tag->is("script") && (containsNoCase(startTag, "json") || containsNoCase(startTag, "next_data")))
                 head += html.mid(tag->begin, elementEnd - tag->begin);
             i = elementEnd;
             continue;
         }
         if (needsWholeTree(*tag))
             return std::nullopt;
-        const QByteArray classes = tag->value("class");
-        if (tag->name == "meta" || tag->name == "base") {
-            const QByteArray charset = tag->value("charset");
-            const QByteArray content = tag->value("content").toLower();
-            if ((!charset.isEmpty() && !namesUtf8(charset))
-                || (tag->value("http-equiv").toLower() == "content-type" && content.contains("charset=")
+        const QByteArrayView classes = tag->value("class");
+        if (tag->is("meta") || tag->is("base")) {
+            const QByteArrayView charset = tag->value("charset");
+            const QByteArray content = tag->value("content").toByteArray().toLower();
+            if ((!charset.isEmpty() && !namesUtf8(charset.toByteArray()))
+                || (sameNoCase(tag->value("http-equiv"), "content-type") && content.contains("charset=")
                     && !namesUtf8(content.mid(content.indexOf("charset=") + 8))))
                 return std::nullopt;
             head += html.mid(tag->begin, tag->end - tag->begin);
             i = tag->end;
             continue;
         }
-        if (isRecipeScope(*tag) || holdsMarker(classes, m_cardMarkers) || holdsMarker(tag->value("id"), m_cardMarkers)) {
-            // The outer elements hold the page itself, and an element without
-            // content has nothing a reader could pick.
-            if (tag->name == "html" || tag->name == "head" || tag->name == "body" || tag->selfClosing)
+        if (tag->is("html") || tag->is("head") || tag->is("body")) {
+            // The page's own frame is not copied: a card found by it (one of
+            // its class names) would be the whole page.
+            if (isRecipeScope(*tag) || namesMarker(classes, m_cardMarkers) || namesMarker(tag->value("id"), m_cardMarkers))
                 return std::nullopt;
+            i = tag->end;
+            continue;
+        }
+        if (isRecipeScope(*tag) || holdsMarker(classes, m_cardMarkers) || holdsMarker(tag->value("id"), m_cardMarkers)) {
             if (isVoid(tag->name)) {
                 body += html.mid(tag->begin, tag->end - tag->begin);
                 i = tag->end;
                 continue;
             }
+            // An element the parser closes at once ("<div/>") has no content to read.
+            if (tag->selfClosing)
+                return std::nullopt;
             // A recipe card or microdata recipe: kept whole, to the end tag
             // that balances its start.
             const qsizetype end = balancedEnd(html, *tag, work);

@@ -74,13 +74,24 @@ bool isComplete(const std::optional<RecipeDraft> &draft)
     return draft && !draft->name.trimmed().isEmpty() && draft->hasIngredients() && !draft->steps.isEmpty();
 }
 
+// The class and id names the recipe-card rules find their elements by. A
+// card's root is kept whole on the small page, so its paths relative to the
+// root need nothing more; absolute paths ("//div[...]") and the paths of a card
+// whose root is the page's body do.
 QByteArrayList markersOf(const SiteRules &rules)
 {
     QStringList xpaths;
     for (const SiteRules::Rule &card : rules.recipeCards()) {
-        xpaths << card.card << card.name << card.summary << card.ingredients << card.group << card.groupTitle << card.groupItems
-               << card.steps << card.stepSections << card.yield << card.preparationTime << card.cookingTime
-               << card.totalTime << card.image;
+        const QStringList paths{card.name, card.summary, card.ingredients, card.group, card.groupTitle,
+            card.groupItems, card.steps, card.stepSections, card.yield, card.preparationTime, card.cookingTime,
+            card.totalTime, card.image};
+        const bool wholePage = card.card.isEmpty() || card.card.contains(QLatin1String("//body"))
+            || card.card.contains(QLatin1String("//html"));
+        xpaths << card.card;
+        for (const QString &path : paths) {
+            if (wholePage || path.startsWith(u'/') || path.startsWith(QLatin1String("(/")))
+                xpaths << path;
+        }
     }
     return FastPageScan::quotedNames(xpaths);
 }
