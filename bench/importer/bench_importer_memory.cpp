@@ -55,10 +55,11 @@ const Shape shapes[] = {
              + filled("<li class=\"ingredient\"><span>1 cup</span> flour</li>\n", bytes) + "</body></html>";
      }},
     {"dense markup, no structured data", [](qsizetype bytes) {
-         return "<html><head></head><body><h1>Soup</h1><h2>Ingredients</h2><ul><li>1 onion</li></ul>"
-                "<h2>Instructions</h2><ol><li>Cook it.</li></ol>"
-             + filled("<li class=\"ingredient\"><span>1 cup</span> flour, sifted twice with a good pinch of fine salt and a spoon of sugar</li>\n", bytes)
-             + "</body></html>";
+         return "<html><head></head><body><article><h1>Onion soup</h1><h2>Ingredients</h2><ul><li>1 onion</li>"
+                "<li>1 litre of water</li></ul><h2>Instructions</h2><ol><li>Chop the onion.</li>"
+                "<li>Cook it in the water.</li></ol></article><div class=\"comments\">"
+             + filled("<p class=\"comment\"><span>1 cup</span> flour, sifted twice with a good pinch of fine salt and a spoon of sugar</p>\n", bytes)
+             + "</div></body></html>";
      }},
     {"dense markup, microdata recipe", [](qsizetype bytes) {
          return "<html><head></head><body><div itemscope itemtype=\"https://schema.org/Recipe\">"

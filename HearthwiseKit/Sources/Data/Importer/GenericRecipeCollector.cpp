@@ -20,12 +20,17 @@ constexpr qsizetype maxHeadingLength = 50;
 // (a bold paragraph, a tab's label) ranks below them all.
 constexpr int labelRank = 7;
 
-// Elements that may carry a heading's text. Long texts are no headings.
+// Elements that may carry a heading's text. Long texts are no headings. One
+// step with a test of the name, not a union of paths: libxml2 merges the node
+// sets of a union pair by pair, which is quadratic on a page of many
+// thousand paragraphs.
 const QString &headingCandidates()
 {
     static const QString xpath = QStringLiteral(
-        "(//h1|//h2|//h3|//h4|//h5|//h6|//p|//strong|//b|//em|//i|//a|//dt|//th|//summary|//legend|//label|//button"
-        "|//span[not(*)]|//div[not(*)])[string-length(normalize-space()) <= %1][normalize-space()]")
+        "//*[self::h1 or self::h2 or self::h3 or self::h4 or self::h5 or self::h6 or self::p or self::strong"
+        " or self::b or self::em or self::i or self::a or self::dt or self::th or self::summary or self::legend"
+        " or self::label or self::button or (self::span and not(*)) or (self::div and not(*))]"
+        "[string-length(normalize-space()) <= %1][normalize-space()]")
                                      .arg(maxHeadingLength * 2);
     return xpath;
 }
@@ -344,7 +349,8 @@ std::pair<Label, QString> labelled(const QString &text)
 void readLabels(const HtmlDocument &document, RecipeDraft &draft)
 {
     const QList<Node> candidates = document.select(QStringLiteral(
-        "(//li|//p|//dd|//td|//tr|//span|//div[count(.//*) <= 4])[string-length(normalize-space()) <= 60]"
+        "//*[self::li or self::p or self::dd or self::td or self::tr or self::span"
+        " or (self::div and count(.//*) <= 4)][string-length(normalize-space()) <= 60]"
         "[contains(translate(., '0123456789', '##########'), '#')]"));
     for (const Node &element : candidates) {
         const auto [label, value] = labelled(TextNormalizer::clean(element.text()));

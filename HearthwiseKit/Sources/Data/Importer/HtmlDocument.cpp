@@ -370,8 +370,14 @@ HtmlDocument HtmlDocument::parse(const QByteArray &page, const QByteArray &encod
         }
         impl->tooComplexReason = budget.reason;
     }
-    if (impl->doc)
+    if (impl->doc) {
+        // Numbers the elements in document order, so that XPath sorts a node
+        // set by comparing numbers; without them it walks sibling lists for
+        // every comparison, which on a page of many thousand paragraphs takes
+        // seconds for one expression.
+        xmlXPathOrderDocElems(impl->doc.get());
         impl->xpath.reset(xmlXPathNewContext(impl->doc.get()));
+    }
     return HtmlDocument(std::move(impl));
 }
 
