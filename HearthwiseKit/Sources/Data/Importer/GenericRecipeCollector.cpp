@@ -259,7 +259,8 @@ Part partAfter(const Node &heading, HeadingKind kind)
                 if (other == kind)
                     continue;
             }
-            if (elementRank > 0) {
+            // An empty heading (a slot the page did not fill) ends nothing.
+            if (elementRank > 0 && !text.isEmpty()) {
                 if (elementRank <= rank)
                     break;
                 title = text;
