@@ -1,5 +1,6 @@
 #include "Sharing/WebPageRenderer.h"
 
+#include "Sharing/WebViewLoader.h"
 #include "Web/InMemoryPageHandler.h"
 
 #include <QBuffer>
@@ -145,16 +146,16 @@ void WebPageRenderer::render(const QByteArray &page, bool asImage, Done done)
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
-    connect(m_page.get(), &QWebEnginePage::loadFinished, this, &WebPageRenderer::loaded);
-    m_page->load(m_document->url());
+    m_loader = std::make_unique<WebViewLoader>();
+    m_loader->load(*m_page, m_document->url(), [this](std::optional<QString> failure) { loaded(failure); });
 }
 
-void WebPageRenderer::loaded(bool ok)
+void WebPageRenderer::loaded(const std::optional<QString> &failure)
 {
     if (!m_done)
         return;
-    if (!ok) {
-        answer(RecipeExportError{RecipeExportError::Kind::loadFailed, QStringLiteral("The web view could not load the page")});
+    if (failure) {
+        answer(RecipeExportError{RecipeExportError::Kind::loadFailed, *failure});
         return;
     }
     if (m_asImage)

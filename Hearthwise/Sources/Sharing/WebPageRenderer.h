@@ -6,8 +6,10 @@
 #include <QPageLayout>
 
 #include <memory>
+#include <optional>
 
 class InMemoryPageHandler;
+class WebViewLoader;
 class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineUrlRequestInterceptor;
@@ -30,7 +32,7 @@ public:
     static constexpr int imageCssWidth = 432;
 
 private:
-    void loaded(bool ok);
+    void loaded(const std::optional<QString> &failure);
     void printDocument();
     void measureForImage();
     void printImage(int pageCount);
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<QWebEngineUrlRequestInterceptor> m_guard;
     std::unique_ptr<InMemoryPageHandler> m_document;
     std::unique_ptr<QWebEnginePage> m_page;
+    std::unique_ptr<WebViewLoader> m_loader;
     Done m_done;
     bool m_asImage = false;
 };
