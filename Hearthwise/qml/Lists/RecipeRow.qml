@@ -140,7 +140,8 @@ SwipeDelegate {
         onTapped: menu.popup()
     }
 
-    function openMenu() { menu.popup() }
+    // From code or an assistive action: at the row, not wherever the pointer is.
+    function openMenu() { menu.popup(row, row.width / 2, row.height / 2) }
 
     Menu {
         id: menu

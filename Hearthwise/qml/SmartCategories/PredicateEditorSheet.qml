@@ -95,12 +95,18 @@ Page {
         background: Rectangle { radius: 8; color: menuButton.fill }
         contentItem: RowLayout {
             spacing: 4
+            // Its one-line width from metrics: a wrapped Text reports the wrapped width.
+            TextMetrics { id: labelMetrics; font: Theme.callout; text: menuButton.label }
             Text {
+                Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(labelMetrics.advanceWidth) + 1
+                Layout.maximumWidth: Math.ceil(labelMetrics.advanceWidth) + 1
                 text: menuButton.label
                 font: Theme.callout
                 color: menuButton.textColor
                 maximumLineCount: 2
                 wrapMode: Text.WordWrap
+                elide: Text.ElideRight
             }
             SystemImage { systemName: "chevron.up.chevron.down"; color: menuButton.textColor; size: 12 }
         }
@@ -150,15 +156,19 @@ Page {
                             : Theme.symbol(filterRow.look.icon, "white")
                 }
             }
+            // The title keeps its words; a long choice wraps in its menu button instead.
             Text {
                 Layout.fillWidth: true
+                Layout.minimumWidth: implicitWidth
                 text: filterRow.look.title
                 font: Theme.body
                 color: Theme.label
-                elide: Text.ElideRight
             }
             ChoiceMenu {
                 objectName: "predicateFilter_" + filterRow.kind
+                Layout.fillWidth: true
+                Layout.preferredWidth: implicitWidth
+                Layout.maximumWidth: implicitWidth
                 choices: editor.choices(filterRow.kind)
                 selected: filterRow.selected
                 label: choices.length > filterRow.selected ? choices[filterRow.selected].title : ""
