@@ -334,8 +334,6 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, title);
         m_app->openURL(filled(link));
-        QEXPECT_FAIL("recipe in a category", "the category list pushed for the link does not open the recipe it names",
-                     Abort);
         QEXPECT_FAIL("recipe from search", "the search screen does not open the recipe a link names", Abort);
         QQuickItem *shown = settled(screen);
         QVERIFY2(shown, qPrintable(onScreen()));

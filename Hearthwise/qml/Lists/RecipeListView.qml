@@ -29,9 +29,13 @@ FormSheet {
     }
     function openSelection() {
         const id = screen.viewModel.selectedRecipeId
-        if (id === "" || !screen.stack)
+        if (id === "" || !screen.stack || screen.pushedSelection)
             return
         const index = screen.viewModel.recipes.indexOf(id)
+        // A list pushed together with its selection (a link into a category) has no
+        // rows yet: the recipe opens once they are in.
+        if (index < 0 && screen.viewModel.recipes.count === 0)
+            return
         if (index >= 0)
             list.positionViewAtIndex(index, ListView.Contain)
         // A recipe that is not in the list opens an empty screen: the detail loads it by id or shows nothing.
@@ -45,6 +49,8 @@ FormSheet {
             if (pushedSelection) {
                 pushedSelection = false
                 viewModel.clearSelection()
+            } else {
+                openSelection()
             }
         }
     }
@@ -56,6 +62,10 @@ FormSheet {
     Connections {
         target: screen.viewModel
         function onSelectionChanged() { if (screen.active) screen.openSelection() }
+    }
+    Connections {
+        target: screen.viewModel.recipes
+        function onCountChanged() { if (screen.active) screen.openSelection() }
     }
     Binding {
         target: screen.viewModel
