@@ -1,0 +1,256 @@
+// A user's main road through the app, as one program: the real app with its real
+// services, store and screens, driven through the items' object names, with
+// recipe pages served on 127.0.0.1. The steps share the app and its store and run
+// in order, each starting where the one before it left the user.
+#include "LocalHttpServer.h"
+
+#include "App/HearthwiseApp.h"
+#include "Data/CoreData/CoreDataService.h"
+#include "Environment/AppEnvironment.h"
+#include "Navigation/RootNavigation.h"
+#include "Web/WebEngineStartup.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
+Q_IMPORT_QML_PLUGIN(HearthwiseUIPlugin)
+
+namespace {
+
+constexpr int patience = 20000; // a loaded machine may take this long to show a change
+
+// A page of the kind a recipe site serves: its recipe as JSON-LD. (No raw strings
+// here: the meta-object compiler reads this file too.)
+QByteArray recipePage(const QByteArray &name, const QByteArray &ingredient)
+{
+    return "<!doctype html><html><head><title>" + name + "</title>"
+           "<script type=\"application/ld+json\">{\"@context\": \"https://schema.org\", \"@type\": \"Recipe\", "
+           "\"name\": \"" + name + "\", \"recipeIngredient\": [\"2 cups " + ingredient + "\", \"1 onion\"], "
+           "\"recipeInstructions\": [{\"@type\": \"HowToStep\", \"text\": \"Chop the onion.\"}, "
+           "{\"@type\": \"HowToStep\", \"text\": \"Simmer for 10 minutes.\"}], \"recipeYield\": \"4\"}"
+           "</script></head><body><h1>" + name + "</h1></body></html>";
+}
+
+LocalHttpServer::Response servePage(const LocalHttpServer::Request &request)
+{
+    if (request.path == "/lentil-soup")
+        return LocalHttpServer::text(recipePage("Lentil Soup", "red lentils"));
+    if (request.path == "/barley-stew")
+        return LocalHttpServer::text(recipePage("Barley Stew", "pearl barley"));
+    return LocalHttpServer::text("not here", "text/plain", 404);
+}
+
+} // namespace
+
+class MainRoad : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalHttpServer m_server{servePage};
+    std::unique_ptr<HearthwiseApp> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+
+    static QQuickItem *find(QQuickItem *under, const QString &name)
+    {
+        // Only what is on screen counts: a page under the top of a stack may hold the same names.
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem *item(const QString &name) const
+    {
+        QQuickItem *top = m_window->contentItem();
+        while (top->parentItem())
+            top = top->parentItem();
+        return find(top, name);
+    }
+    QQuickItem *startingWith(QQuickItem *under, const QString &prefix) const
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName().startsWith(prefix))
+                return child;
+            if (QQuickItem *found = startingWith(child, prefix))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem *itemStartingWith(const QString &prefix) const
+    {
+        QQuickItem *top = m_window->contentItem();
+        while (top->parentItem())
+            top = top->parentItem();
+        return startingWith(top, prefix);
+    }
+    static void names(QQuickItem *under, QStringList &out)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (!child->objectName().isEmpty())
+                out << child->objectName();
+            names(child, out);
+        }
+    }
+    // What is on screen, for a failure's message.
+    QString onScreen() const
+    {
+        QQuickItem *top = m_window->contentItem();
+        while (top->parentItem())
+            top = top->parentItem();
+        QStringList out;
+        names(top, out);
+        return out.join(u' ');
+    }
+    // The item once it is on screen and has stopped moving (pages slide in).
+    QQuickItem *settled(const QString &name)
+    {
+        QQuickItem *target = nullptr;
+        if (!QTest::qWaitFor([&] { return (target = item(name)) != nullptr; }, patience))
+            return nullptr;
+        QPointF last(-1, -1);
+        static_cast<void>(QTest::qWaitFor([&] {
+            const QPointF now = target->mapToScene(QPointF(0, 0));
+            const bool still = now == last;
+            last = now;
+            return still;
+        }, 2000));
+        return target;
+    }
+    // Taps go where the last frame drew things.
+    // A window with nothing to redraw may draw no frame: then the last one stands.
+    bool drawn()
+    {
+        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        m_window->update();
+        static_cast<void>(swapped.wait(1000));
+        return true;
+    }
+    bool click(const QString &name)
+    {
+        QQuickItem *target = settled(name);
+        if (!target || !drawn())
+            return false;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+    qint64 storedRecipes() const
+    {
+        CoreDataService *store = m_app->delegate().store();
+        std::optional<qint64> count;
+        store->countRecords(FetchRequest{}, [&](const std::variant<qint64, SqliteError> &result) {
+            if (const auto *n = std::get_if<qint64>(&result))
+                count = *n;
+        });
+        static_cast<void>(QTest::qWaitFor([&] { return count.has_value(); }, patience));
+        return count.value_or(-1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The first start's welcome is a sheet of its own, tested elsewhere.
+        AppEnvironment::needShowWelcome().setValue(false);
+        AppEnvironment::needShowWhatsNewInCurrentVersion().setValue(false);
+        m_app = std::make_unique<HearthwiseApp>(RootNavigation::Idiom::phone);
+        m_app->launch();
+        AppScene::setInstance(&m_app->scene());
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->load(QUrl(QStringLiteral("qrc:/Hearthwise/qml/Main.qml")));
+        QVERIFY(!m_engine->rootObjects().isEmpty());
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        QVERIFY(m_window);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->gate().screen(), SplashGate::Screen::root, patience);
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        if (m_app)
+            m_app->terminate();
+        m_app.reset();
+    }
+
+    // 1. An empty collection; a recipe added from a copied link; the home screen shows it.
+    void addFromALink()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(item("noRecipesHint"), patience);
+        QGuiApplication::clipboard()->setText(m_server.url(QStringLiteral("/lentil-soup")).toString());
+        QVERIFY(click("addRecipe"));
+        QVERIFY(click("addRecipeUrl"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("name") && item("name")->property("text").toString() == "Lentil Soup", patience);
+        QVERIFY(click("save"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item("recipeEditorSheet"), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(itemStartingWith("recipeTile-"), patience);
+        QCOMPARE(storedRecipes(), 1);
+    }
+
+    // 4. Search by a word of an ingredient; the match is shown; the result opens.
+    void searchByAnIngredient()
+    {
+        QVERIFY(click("tab-search"));
+        QQuickItem *field = settled("searchField");
+        QVERIFY(field);
+        field->forceActiveFocus();
+        for (const char letter : QByteArrayLiteral("lentil"))
+            QTest::keyClick(m_window, letter);
+        QTRY_VERIFY_WITH_TIMEOUT(item("searchResult_0"), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(item("searchResultIngredient_0"), patience);
+        QVERIFY(item("searchResultIngredient_0")->property("text").toString().contains("lentil", Qt::CaseInsensitive));
+        QVERIFY(click("searchResult_0"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("recipeTitle"), patience);
+        QCOMPARE(item("recipeTitle")->property("text").toString(), QStringLiteral("Lentil Soup"));
+    }
+
+    // 6. The share extension saves a second page while the app runs; the home screen shows it.
+    void shareExtensionAddsAPage()
+    {
+        QVERIFY(click("tab-featured"));
+        QProcess gleanly;
+        gleanly.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        gleanly.start(QStringLiteral(SAVORO_GLEANLY),
+            {QStringLiteral("--done-when-loaded"), m_server.url(QStringLiteral("/barley-stew")).toString()});
+        // The page is served by this process's event loop, so wait while it runs.
+        QTRY_VERIFY_WITH_TIMEOUT(gleanly.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(gleanly.exitCode(), 0);
+        QVERIFY(gleanly.readAllStandardOutput().contains("\"completed\":true"));
+        QTRY_COMPARE_WITH_TIMEOUT(storedRecipes(), 2, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(item("newRecipesGrid"), patience);
+    }
+
+};
+
+int main(int argc, char *argv[])
+{
+    WebEngineStartup::prepare();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Savoro"));
+    QGuiApplication::setOrganizationDomain(QStringLiteral("dev.tolmerin"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    MainRoad road;
+    return QTest::qExec(&road, argc, argv);
+}
+
+#include "tst_MainRoad.moc"
