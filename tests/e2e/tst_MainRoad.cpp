@@ -216,7 +216,7 @@ private slots:
         field->forceActiveFocus();
         for (const char letter : QByteArrayLiteral("lentil"))
             QTest::keyClick(m_window, letter);
-        QTRY_VERIFY_WITH_TIMEOUT(item("searchResult_0"), patience);
+        QTRY_VERIFY2_WITH_TIMEOUT(item("searchResult_0"), qPrintable(onScreen()), patience);
         QTRY_VERIFY_WITH_TIMEOUT(item("searchResultIngredient_0"), patience);
         QVERIFY(item("searchResultIngredient_0")->property("text").toString().contains("lentil", Qt::CaseInsensitive));
         QVERIFY(click("searchResult_0"));
