@@ -126,13 +126,20 @@ private:
         QQuickItem *target = nullptr;
         if (!QTest::qWaitFor([&] { return (target = item(name)) != nullptr; }, patience))
             return nullptr;
+        // A stack ignores taps while a page moves in or out.
+        const auto moving = [target] {
+            for (QQuickItem *up = target; up; up = up->parentItem())
+                if (up->property("busy").toBool())
+                    return true;
+            return false;
+        };
         QPointF last(-1, -1);
         static_cast<void>(QTest::qWaitFor([&] {
             const QPointF now = target->mapToScene(QPointF(0, 0));
-            const bool still = now == last;
+            const bool still = now == last && !moving();
             last = now;
             return still;
-        }, 2000));
+        }, patience));
         return target;
     }
     // Taps go where the last frame drew things.
@@ -207,6 +214,32 @@ private slots:
         QCOMPARE(storedRecipes(), 1);
     }
 
+    // 2. The recipe opens; a time of a step starts a timer in the bar.
+    void openAndStartATimer()
+    {
+        QVERIFY(click("tab-featured"));
+        QQuickItem *tile = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((tile = itemStartingWith("recipeTile-")), patience);
+        QVERIFY(click(tile->objectName()));
+        QTRY_VERIFY_WITH_TIMEOUT(item("recipeTitle"), patience);
+        QCOMPARE(item("recipeTitle")->property("text").toString(), QStringLiteral("Lentil Soup"));
+        // "Simmer for 10 minutes.": the time begins after "Simmer for ".
+        QQuickItem *step = settled("stepText-1");
+        QVERIFY(step);
+        QVERIFY(drawn());
+        QRectF span;
+        QMetaObject::invokeMethod(step, "positionToRectangle", Q_RETURN_ARG(QRectF, span), Q_ARG(int, 12));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, step->mapToScene(QPointF(span.x(), span.center().y())).toPoint());
+        QVERIFY2(click("addTimerButton"), qPrintable(onScreen()));
+        // A first timer may ask for leave to notify; either way the timer runs.
+        if (item("permissionAllow"))
+            QVERIFY(click("permissionAllow"));
+        QTRY_VERIFY2_WITH_TIMEOUT(item("timerLabel"), qPrintable(onScreen()), patience);
+        QVERIFY(click("timerRemove"));
+        QVERIFY(click("backButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item("recipeDetailPage"), patience);
+    }
+
     // 4. Search by a word of an ingredient; the match is shown; the result opens.
     void searchByAnIngredient()
     {
@@ -240,6 +273,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(item("newRecipesGrid"), patience);
     }
 
+
+    // 8. Deleting one takes it out of every list and of the search.
+    void deleteOne()
+    {
+        QVERIFY(click("tab-search"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("recipeTitle"), patience); // where the search left the user
+        QVERIFY(click("moreMenuButton"));
+        QVERIFY(click("moreMenuDelete"));
+        QVERIFY(click("deleteAlertDelete"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item("recipeDetailPage"), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(storedRecipes(), 1, patience);
+        QTRY_VERIFY2_WITH_TIMEOUT(!item("searchResult_0"), qPrintable(onScreen()), patience);
+        QVERIFY(click("tab-featured"));
+        QTRY_VERIFY_WITH_TIMEOUT(itemStartingWith("recipeTile-"), patience);
+    }
 };
 
 int main(int argc, char *argv[])

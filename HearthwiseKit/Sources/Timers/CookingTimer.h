@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QUuid>
 
 #include <memory>
@@ -101,7 +102,8 @@ private:
     double m_remaining = 0;
     QDateTime m_endDate;
     const Clock *m_clock = nullptr;
-    Ticker *m_ticker = nullptr;
+    // The ticker can go first when the services are torn down together at exit.
+    QPointer<Ticker> m_ticker;
     ClockAlarm *m_alarm = nullptr;
     bool m_restored = false;
 };
