@@ -43,7 +43,7 @@ struct Collection
         QDir().mkpath(preferences);
         QFile settings(preferences + QStringLiteral("/Savoro.json"));
         if (!settings.open(QIODevice::WriteOnly)
-            || settings.write(R"({"HearthwiseApp.needShowWelcome": false, "HearthwiseApp.1.0.needShowWhatsNew": false})")
+            || settings.write(R"({"HearthwiseApp.needShowWelcome": {"bool": false}, "HearthwiseApp.1.0.needShowWhatsNew": {"bool": false}})")
                    < 0)
             return false;
         settings.close();

@@ -54,6 +54,7 @@ private:
     void activate(const QString &objectName);
 
     std::shared_ptr<CoreDataService> m_service;
+    int m_storeNumber = 0;
     // What the recipe detail page resolves when a row pushes it.
     std::shared_ptr<UserDefaults> m_defaults;
     std::shared_ptr<ManualClock> m_clock;
@@ -72,7 +73,10 @@ private:
 
 void tst_RecipeListScreen::init()
 {
-    m_service = loadedService();
+    // A store file of its own per test, as the app has one: an in-memory store shares
+    // its tables' locks between connections, so under load a row action's write could
+    // fail on a lock that the screen's own reads held.
+    m_service = loadedService(AppTarget::tests, false, QStringLiteral("ListScreen%1").arg(++m_storeNumber));
     QVERIFY(m_service);
     auto storage = std::make_shared<DependencyStorage>();
     storage->store(m_service);

@@ -551,6 +551,8 @@ Item {
         objectName: "recipeEditorFormSheet"
         anchors.fill: parent
         z: 10
+        horizontalSizeClass: AppScene.rootNavigation && AppScene.rootNavigation.idiom === "pad"
+                             ? FormSheetPresentation.Regular : FormSheetPresentation.Compact
         onIsPresentedEdited: (value) => editorSheet.isPresented = value
         sheet: Component {
             RecipeEditorSheet {
