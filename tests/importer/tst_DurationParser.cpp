@@ -26,6 +26,9 @@ private slots:
         QTest::newRow("spoken German") << "1 Std. 10 Min." << 4200;
         QTest::newRow("compact") << "2h30" << 9000;
         QTest::newRow("labelled") << "Prep time = 10 mins" << 600;
+        QTest::newRow("range takes its upper end") << "27-30 minutes" << 1800;
+        QTest::newRow("range with an en dash") << "20\u201325 min" << 1500;
+        QTest::newRow("range of hours") << "1 - 2 hours" << 7200;
         QTest::newRow("years") << "P1Y" << -1;
         QTest::newRow("absurd") << "PT99999H" << -1;
         QTest::newRow("empty") << "" << -1;

@@ -55,7 +55,30 @@ constexpr double maxSeconds = 31.0 * 24 * 3600;
     return rounded(total);
 }
 
-[[nodiscard]] std::optional<int> spokenForm(const QString &raw)
+[[nodiscard]] // "27-30 minutes" is a range, not two times to add up: a recipe that takes 27 to 30
+// minutes takes up to 30, so only the upper end is read. A fraction after the dash
+// ("1-1/2") and a "range" that goes down are no ranges and stay as they are.
+QString withoutRangeStarts(const QString &text)
+{
+    static const QRegularExpression range(QStringLiteral(
+        "(\\d+(?:[.,]\\d+)?)\\s*[-\\x{2013}\\x{2014}]\\s*(\\d+(?:[.,]\\d+)?)(?![\\d/])"));
+    QString result = text;
+    qsizetype offset = 0;
+    auto it = range.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const double low = QString(match.captured(1)).replace(u',', u'.').toDouble();
+        const double high = QString(match.captured(2)).replace(u',', u'.').toDouble();
+        if (low >= high)
+            continue;
+        const qsizetype cut = match.capturedStart(2) - match.capturedStart(1);
+        result.remove(match.capturedStart(1) - offset, cut);
+        offset += cut;
+    }
+    return result;
+}
+
+std::optional<int> spokenForm(const QString &raw)
 {
     // "1 hr 15 mins", "1 1/2 hours", "45 Minuten", "2h30", "eine Stunde",
     // "een half uur", "1 heure et demie", "полтора часа": hours, minutes and
@@ -68,7 +91,7 @@ constexpr double maxSeconds = 31.0 * 24 * 3600;
         "min(?:ute)?s?|minuten?|minutos?|minuti|minuter|minut(?:y|a)?|mn|m|минут(?:ы|а)?|мин|"
         "sec(?:ond)?s?|sekunden?|secondes?|s|секунд(?:ы|а)?|сек)?\\.?(?![\\p{L}])"),
         QRegularExpression::CaseInsensitiveOption);
-    const QString text = SpokenNumbers::withDigits(raw);
+    const QString text = withoutRangeStarts(SpokenNumbers::withDigits(raw));
     // Number words alone ("a while", "for one") are no time; they count only with a unit.
     const bool writtenDigits = std::any_of(raw.cbegin(), raw.cend(), [](QChar c) { return c.isDigit(); });
     double total = 0;
