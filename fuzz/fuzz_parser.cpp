@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the page parser and the JSON repair. Run from the
-// "fuzz" preset's build folder:
-//   ./fuzz/fuzz_parser -max_total_time=600 -timeout=10 -rss_limit_mb=2048 corpus ../fuzz/seeds/parser
+// "fuzz" preset's build folder (the importer's test pages are seeds too):
+//   ./fuzz/fuzz_parser -max_total_time=600 -timeout=10 -rss_limit_mb=2048 corpus ../fuzz/seeds/parser ../tests/data/importer/pages
 
 #include "Data/Importer/GenericRecipeCollector.h"
 #include "Data/Importer/HRecipeCollector.h"
