@@ -146,6 +146,26 @@ private:
         return link.replace(QStringLiteral("<recipe>"), m_recipeId).replace(QStringLiteral("<category>"), m_categoryId);
     }
     // Waits for the screen and for it to stop moving (pages slide in).
+    // Taps Back until the destination shows its first page. A tap during a page's slide
+    // is lost, so each Back is tapped until its page has gone.
+    void goBackToTheRoot()
+    {
+        for (int taps = 0; taps < 20; ++taps) {
+            const QString name = item(QStringLiteral("backButton")) ? QStringLiteral("backButton")
+                                                                   : QStringLiteral("recipeListBack");
+            QPointer<QQuickItem> back = item(name);
+            if (!back)
+                break;
+            back = settled(name);
+            if (!back)
+                continue;
+            const QPointF centre = back->mapToScene(QPointF(back->width() / 2, back->height() / 2));
+            QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+            static_cast<void>(QTest::qWaitFor([&] { return !back || !back->isVisible() || item(name) != back; },
+                                              patience / 4));
+        }
+    }
+
     QQuickItem *settled(const QString &name)
     {
         QQuickItem *target = nullptr;
@@ -248,21 +268,7 @@ private slots:
         // Clearing a selection leaves what it pushed; the user goes back, and so does the test.
         for (const NavigationItem &destination : NavigationItem::allCases()) {
             model.select(destination);
-            // A tap during a page's slide is lost, so each Back is tapped until its page has gone.
-            for (int taps = 0; taps < 20; ++taps) {
-                const QString name = item(QStringLiteral("backButton")) ? QStringLiteral("backButton")
-                                                                       : QStringLiteral("recipeListBack");
-                QPointer<QQuickItem> back = item(name);
-                if (!back)
-                    break;
-                back = settled(name);
-                if (!back)
-                    continue;
-                const QPointF centre = back->mapToScene(QPointF(back->width() / 2, back->height() / 2));
-                QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
-                static_cast<void>(QTest::qWaitFor([&] { return !back || !back->isVisible() || item(name) != back; },
-                                                  patience / 4));
-            }
+            goBackToTheRoot();
             QVERIFY2(!item(QStringLiteral("recipeDetailPage")), qPrintable(onScreen()));
         }
         model.select(NavigationItem::featured);
@@ -334,7 +340,6 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, title);
         m_app->openURL(filled(link));
-        QEXPECT_FAIL("recipe from search", "the search screen does not open the recipe a link names", Abort);
         QQuickItem *shown = settled(screen);
         QVERIFY2(shown, qPrintable(onScreen()));
         QVERIFY2(!showsPlaceholder(), qPrintable(onScreen()));
@@ -348,6 +353,21 @@ private slots:
                     return found;
                 }(),
                 qPrintable(title), patience);
+        }
+    }
+
+    // Coming back from a recipe that a link opened on the search tab clears the
+    // selection, so the same link opens the recipe again.
+    void aSearchLinkOpensTheRecipeEachTime()
+    {
+        const QString link = filled(QStringLiteral("savoro://recipe?tab=search&recipeID=<recipe>"));
+        for (int round = 0; round < 2; ++round) {
+            m_app->openURL(link);
+            QVERIFY2(settled(QStringLiteral("recipeDetailPage")), qPrintable(onScreen()));
+            goBackToTheRoot();
+            QVERIFY2(!item(QStringLiteral("recipeDetailPage")), qPrintable(onScreen()));
+            QTRY_VERIFY_WITH_TIMEOUT(!navigation().searchRecipe().has_value(), patience);
+            QVERIFY2(settled(QStringLiteral("searchBar")), qPrintable(onScreen()));
         }
     }
 

@@ -26,6 +26,23 @@ Rectangle {
             stackView.push(Qt.resolvedUrl("../Recipe/RecipeDetailPage.qml"), {recipeId: recipeId, openPoint: "appSearch"})
     }
 
+    // A link that names a recipe on this tab opens it over the results, whatever they
+    // hold; coming back clears the selection, so the same link opens it again.
+    property bool pushedSelection: false
+    function openSelection() {
+        const navigation = AppScene ? AppScene.navigationModel : null
+        if (!navigation || navigation.searchRecipeID === "" || page.pushedSelection)
+            return
+        page.pushedSelection = true
+        stackView.pop(null, StackView.Immediate)
+        stackView.push(Qt.resolvedUrl("../Recipe/RecipeDetailPage.qml"), {recipeId: navigation.searchRecipeID})
+    }
+    Connections {
+        target: AppScene ? AppScene.navigationModel : null
+        function onSearchRecipeChanged() { page.pushedSelection = false; page.openSelection() }
+    }
+    Component.onCompleted: openSelection()
+
     function confirmDelete(recipeId) {
         page.pendingDeleteId = recipeId
         deleteAlert.title = search.deleteConfirmTitle(recipeId)
@@ -56,7 +73,13 @@ Rectangle {
         anchors.fill: parent
 
         initialItem: Item {
-            StackView.onActivated: RecipeSearch.reportScreen()
+            StackView.onActivated: {
+                RecipeSearch.reportScreen()
+                if (page.pushedSelection) {
+                    page.pushedSelection = false
+                    AppScene.navigationModel.clearSearchRecipe()
+                }
+            }
             ColumnLayout {
                 anchors.fill: parent
                 spacing: 0
