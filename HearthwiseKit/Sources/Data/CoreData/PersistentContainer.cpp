@@ -116,13 +116,16 @@ void PersistentContainer::setStoreLocation(const QString &location)
 
 void PersistentContainer::setInMemory()
 {
-    m_storeLocation = QStringLiteral("file:savoro-%1?mode=memory&cache=shared")
-                          .arg(QUuid::createUuid().toString(QUuid::Id128));
+    // One database in memory that every connection of this process opens by its name.
+    // The memory file system locks the way a file does, so a reader and a writer wait
+    // for each other within the busy timeout; a shared cache would lock whole tables
+    // and fail at once ("database table is locked").
+    m_storeLocation = QStringLiteral("file:/savoro-%1?vfs=memdb").arg(QUuid::createUuid().toString(QUuid::Id128));
 }
 
 bool PersistentContainer::isInMemory() const
 {
-    return m_storeLocation.startsWith(QLatin1String("file:")) && m_storeLocation.contains(QLatin1String("mode=memory"));
+    return SqliteDatabase::isInMemory(m_storeLocation);
 }
 
 std::optional<SqliteError> PersistentContainer::setup(const QString &targetIdentifier,

@@ -89,8 +89,7 @@ std::optional<SqliteError> SqliteDatabase::open(const QString &location, Mode mo
         close();
         return error;
     }
-    const bool inMemory = location.contains(QLatin1String("mode=memory")) || location == QLatin1String(":memory:");
-    if (!inMemory && mode == Mode::ReadWriteCreate) {
+    if (!isInMemory(location) && mode == Mode::ReadWriteCreate) {
         SqliteStatement journal = prepare(QStringLiteral("PRAGMA journal_mode = WAL"));
         if (journal.step() != SqliteStatement::Step::Row) {
             SqliteError error = journal.error();
@@ -104,6 +103,13 @@ std::optional<SqliteError> SqliteDatabase::open(const QString &location, Mode mo
         }
     }
     return std::nullopt;
+}
+
+bool SqliteDatabase::isInMemory(const QString &location)
+{
+    return location == QLatin1String(":memory:")
+        || (location.startsWith(QLatin1String("file:"))
+            && (location.contains(QLatin1String("mode=memory")) || location.contains(QLatin1String("vfs=memdb"))));
 }
 
 void SqliteDatabase::close()

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] std::optional<SqliteError> open(const QString &location, Mode mode = Mode::ReadWriteCreate);
     void close();
     bool isOpen() const;
+    // Whether `location` names a database that lives in this process's memory.
+    static bool isInMemory(const QString &location);
     QString location() const { return m_location; }
 
     [[nodiscard]] std::optional<SqliteError> exec(const QString &sql);
