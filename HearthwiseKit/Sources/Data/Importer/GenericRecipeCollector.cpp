@@ -303,6 +303,204 @@ Part partAfter(const Node &heading, HeadingKind kind)
     return part;
 }
 
+// "Step 3", "Schritt 3", "Étape 3", "Шаг 3": a heading that numbers one
+// step, the number captured.
+int stepNumber(const QString &raw)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(?:step|schritt|étape|etape|paso|passo|stap|krok|шаг|steg|trin|korak|lépés|adım|βήμα)\\s*(\\d{1,2})\\s*[:.]?$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QString text = TextNormalizer::clean(raw);
+    if (text.size() > 20)
+        return 0;
+    const QRegularExpressionMatch match = pattern.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The largest element around `heading` that holds none of the other step
+// headings: a step's own box on pages that wrap each step, else the heading.
+Node stepBlock(const Node &heading, const QList<Node> &others)
+{
+    Node block = heading;
+    for (int depth = 0; depth < 32; ++depth) {
+        const Node parent = block.parent();
+        if (parent.isNull())
+            break;
+        for (const Node &other : others) {
+            if (!(other == heading) && isInside(other, parent))
+                return block;
+        }
+        block = parent;
+    }
+    return block;
+}
+
+// The lines of one numbered step: its box's paragraphs and list items (or
+// its whole text) without the heading; on a page that sets headings and text
+// side by side, what follows the heading up to the next step.
+QStringList stepLines(const Node &heading, const Node &block, const Node &next)
+{
+    QList<Node> parts;
+    if (block == heading) {
+        for (const Node &sibling : heading.select(QStringLiteral("following-sibling::*[position() <= 40]"))) {
+            if (!next.isNull() && isInside(next, sibling))
+                break;
+            if (stepNumber(sibling.text()) > 0 || headingRank(sibling.name()) > 0)
+                break;
+            parts.append(sibling);
+        }
+    }
+    else
+        parts.append(block);
+    QStringList lines;
+    for (const Node &part : std::as_const(parts)) {
+        const QList<Node> pieces = part.select(QStringLiteral(
+            "descendant-or-self::*[self::p or self::li][not(ancestor::li)][not(ancestor::p)]"));
+        if (pieces.isEmpty()) {
+            QString text = TextNormalizer::clean(part.text());
+            if (part == heading)
+                continue;
+            const QString label = TextNormalizer::clean(heading.text());
+            if (text.startsWith(label))
+                text = text.mid(label.size()).trimmed();
+            if (!text.isEmpty())
+                lines.append(text);
+            continue;
+        }
+        for (const Node &piece : pieces) {
+            if (isInside(piece, heading) || isInside(heading, piece) || isHidden(piece))
+                continue;
+            const QString text = TextNormalizer::clean(piece.text());
+            if (!text.isEmpty())
+                lines.append(text);
+        }
+    }
+    return lines;
+}
+
+// Steps under headings that number them ("Step 1", "Step 2", ...) and no
+// heading naming the steps as a whole: the headings must count from 1 up.
+QList<RecipeDraft::Step> numberedSteps(const QList<Node> &candidates)
+{
+    QList<Node> headings;
+    // The smallest element holding the first two: the rest of the run is
+    // inside it too (a "Step 4" in the footer is no step of this recipe).
+    Node scope;
+    for (const Node &candidate : candidates) {
+        if (headings.isEmpty() ? stepNumber(candidate.text()) != 1
+                               : stepNumber(candidate.text()) != int(headings.size()) + 1)
+            continue;
+        // A heading nested in the one before it is the same label twice.
+        if (!headings.isEmpty() && isInside(candidate, headings.last()))
+            continue;
+        if (!scope.isNull() && !isInside(candidate, scope))
+            break;
+        if (headings.size() == 1) {
+            scope = headings.first().parent();
+            while (!scope.isNull() && !isInside(candidate, scope))
+                scope = scope.parent();
+        }
+        headings.append(candidate);
+    }
+    QList<RecipeDraft::Step> steps;
+    if (headings.size() < 2)
+        return steps;
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        const Node block = stepBlock(headings[i], headings);
+        const Node next = i + 1 < headings.size() ? headings[i + 1] : Node();
+        for (const QString &line : stepLines(headings[i], block, next))
+            steps.append({line, false, {}});
+        if (steps.size() >= maxLines)
+            break;
+    }
+    return steps;
+}
+
+// "200 g", "1/2 cup", "½ tsp", "2-3 cloves": a line that starts with an amount.
+bool startsWithAmount(const QString &line)
+{
+    static const QRegularExpression amount(QStringLiteral("^[\\d½¼¾⅓⅔⅛]"));
+    return amount.match(line).hasMatch();
+}
+
+// An amount in a unit of the kitchen ("200 g", "2 Tbsp", "1 EL"): what sets
+// an ingredient apart from "3 drawers" or "2 for 1".
+bool startsWithMeasure(const QString &line)
+{
+    static const QRegularExpression measure(QStringLiteral(
+        "^[\\d½¼¾⅓⅔⅛][\\d\\s.,/½¼¾⅓⅔⅛–-]*\\s*(?:g|gr|kg|mg|ml|cl|dl|l|oz|lbs?|cups?|c|tbsps?|tsps?|"
+        "tablespoons?|teaspoons?|pounds?|ounces?|pints?|quarts?|el|tl|stk|pck|pinch|cloves?|cans?|bunch|"
+        "cuill[eè]res?|c\\.|cs|cc|łyżki|łyżeczki|szkl|ст|ч\\.|г|кг|мл|л)(?![\\p{L}])"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return measure.match(line).hasMatch();
+}
+
+// A recipe set under no heading at all: a list whose lines mostly start
+// with amounts, then the paragraphs or the numbered list after it, in the
+// same box. The list is the ingredients, what follows it the steps.
+struct Unheaded {
+    Node list;
+    QStringList ingredients;
+    QStringList steps;
+};
+
+Unheaded unheadedRecipe(const HtmlDocument &document)
+{
+    for (const Node &list : document.select(QStringLiteral("//*[self::ul or self::ol][count(li) >= 3]"))) {
+        if (isHidden(list))
+            continue;
+        const QStringList lines = linesOf(list);
+        qsizetype amounts = 0;
+        qsizetype measures = 0;
+        qsizetype length = 0;
+        for (const QString &line : lines) {
+            amounts += startsWithAmount(line) ? 1 : 0;
+            measures += startsWithMeasure(line) ? 1 : 0;
+            length += line.size();
+        }
+        if (lines.size() < 3 || amounts * 3 < qsizetype(lines.size()) * 2 || measures * 3 < qsizetype(lines.size())
+            || length / lines.size() > 80)
+            continue;
+        QStringList steps;
+        for (const Node &next : list.select(QStringLiteral("following-sibling::*[position() <= 30]"))) {
+            const QString name = next.name();
+            if (headingRank(name) > 0 || endsContent(name) || isHidden(next))
+                break;
+            if (name == QLatin1String("ol")) {
+                if (!steps.isEmpty())
+                    break;
+                steps = linesOf(next);
+                break;
+            }
+            if (name != QLatin1String("p"))
+                continue;
+            const QString text = TextNormalizer::clean(next.text());
+            // A step is a sentence, not a caption or a bare link.
+            if (text.size() >= 20)
+                steps += TextNormalizer::splitLines(next.textWithLineBreaksOnly());
+        }
+        if (!steps.isEmpty())
+            return {list, lines, steps};
+    }
+    return {};
+}
+
+// The recipe's own title when the page's first <h1> is the site's or a
+// section's: the last <h1> (else <h2>) before the ingredients that names
+// no part.
+QString titleBefore(const Node &ingredients)
+{
+    for (const char *level : {"h1", "h2"}) {
+        const QList<Node> headings = ingredients.select(QStringLiteral("preceding::%1").arg(QLatin1String(level)));
+        for (qsizetype i = headings.size() - 1; i >= 0; --i) {
+            const QString text = TextNormalizer::clean(headings[i].text());
+            if (!text.isEmpty() && GenericRecipeCollector::kindOf(text) == HeadingKind::none)
+                return text;
+        }
+    }
+    return {};
+}
+
 void fill(RecipeDraft &draft, const Part &part, HeadingKind kind)
 {
     for (const Part::Group &group : part.groups) {
@@ -449,7 +647,23 @@ RecipeDraft collect(const HtmlDocument &document)
         fill(draft, part, kind);
         (kind == HeadingKind::ingredients ? haveIngredients : haveSteps) = true;
     }
+    if (!haveSteps) {
+        draft.steps = numberedSteps(headings);
+        haveSteps = !draft.steps.isEmpty();
+    }
     draft.name = titleOf(document);
+    if (!haveIngredients && !haveSteps) {
+        const Unheaded unheaded = unheadedRecipe(document);
+        if (!unheaded.list.isNull()) {
+            draft.ingredientGroups = {{QString(), unheaded.ingredients}};
+            draft.steps.clear();
+            for (const QString &line : unheaded.steps)
+                draft.steps.append({line, false, {}});
+            haveIngredients = haveSteps = true;
+            if (const QString title = titleBefore(unheaded.list); !title.isEmpty())
+                draft.name = title;
+        }
+    }
     if (haveIngredients || haveSteps) {
         readLabels(document, draft);
         if (const QString picture = firstPicture(document); !picture.isEmpty())
