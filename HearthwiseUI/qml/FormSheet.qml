@@ -16,7 +16,11 @@ import HearthwiseUI
 //
 // The item form sets `usesItem: true` and binds `item`/`onItemEdited`; its
 // content gets the item in a `presentedItem` property when it declares one.
-// Nothing closes the card but the owner or `FormSheetPresentationMode.dismiss()`.
+// Nothing closes the card but the owner or `FormSheetPresentationMode.dismiss()`,
+// or a drag of its drag indicator when it shows one.
+//
+// `backgroundInteraction` keeps the presenting view usable while the sheet is up:
+// no backdrop takes its taps, and a tap beside the sheet closes nothing.
 Item {
     id: root
 
@@ -25,6 +29,8 @@ Item {
     property alias usesItem: sheetPresentation.usesItem
     property alias horizontalSizeClass: sheetPresentation.horizontalSizeClass
     property Component sheet
+    property bool backgroundInteraction: false
+    property bool showsDragIndicator: false
     default property alias content: presenting.data
 
     signal isPresentedEdited(bool value)
@@ -44,13 +50,24 @@ Item {
         id: presenting
         objectName: "formSheetPresenting"
         anchors.fill: parent
-        // It shows but takes no input while the card is up.
-        enabled: !root.cardShown
+        // It shows but takes no input while the card is up, unless the sheet lets it.
+        enabled: !root.cardShown || root.backgroundInteraction
     }
 
     component SheetContent: Loader {
         sourceComponent: root.sheet
         onLoaded: if (root.usesItem && item && item.hasOwnProperty("presentedItem")) item.presentedItem = Qt.binding(() => root.item)
+    }
+
+    // The grabber at the top edge of the card or sheet, over its content.
+    component DragIndicator: Rectangle {
+        objectName: "formSheetDragIndicator"
+        visible: root.showsDragIndicator
+        z: 1
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 5
+        width: 36; height: 5; radius: 2.5
+        color: Theme.systemGray3
     }
 
     // The card slides in from the bottom edge and out to it; the layer stays
@@ -76,7 +93,7 @@ Item {
             function enter() { slideOut.stop(); slideIn.start() }
             function leave() { slideIn.stop(); slideOut.start() }
             property real backgroundOpacity: 0
-            Component.onCompleted: backgroundOpacity = 0.08
+            Component.onCompleted: backgroundOpacity = root.backgroundInteraction ? 0 : 0.08
             Behavior on backgroundOpacity { NumberAnimation { duration: 250 } }
 
             Rectangle {
@@ -87,7 +104,7 @@ Item {
                 // Takes every tap so the view below gets none, and closes nothing.
                 MouseArea {
                     anchors.fill: parent
-                    enabled: root.cardShown
+                    enabled: root.cardShown && !root.backgroundInteraction
                     acceptedButtons: Qt.AllButtons
                     onWheel: (wheel) => wheel.accepted = true
                 }
@@ -106,7 +123,49 @@ Item {
                     radius: 10
                     color: Theme.systemBackground
                     clip: true
+                    // The card's own area takes what its content leaves, so nothing
+                    // reaches the view behind through it.
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.AllButtons
+                        onWheel: (wheel) => wheel.accepted = true
+                    }
                     SheetContent { anchors.fill: parent }
+                }
+                DragIndicator {}
+                // Dragged down by its indicator the card follows; let go past a third
+                // of its height it closes, else it settles back.
+                Item {
+                    objectName: "formSheetDragArea"
+                    enabled: root.showsDragIndicator && root.cardShown
+                    z: 1
+                    width: parent.width
+                    height: 24
+                    DragHandler {
+                        id: cardDrag
+                        target: null
+                        yAxis.minimum: 0
+                        xAxis.enabled: false
+                        onTranslationChanged: if (active) card.anchors.verticalCenterOffset = Math.max(0, translation.y)
+                        onActiveChanged: {
+                            if (active) {
+                                slideIn.stop()
+                                settle.stop()
+                            } else if (card.anchors.verticalCenterOffset > card.height / 3) {
+                                sheetPresentation.writeCard(false)
+                            } else {
+                                settle.start()
+                            }
+                        }
+                    }
+                }
+                NumberAnimation {
+                    id: settle
+                    target: card
+                    property: "anchors.verticalCenterOffset"
+                    to: 0
+                    duration: 200
+                    easing.type: Easing.OutCubic
                 }
                 // The shadow, drawn without effects so it shows on every renderer.
                 // Many thin rings, so the steps between them do not show.
@@ -151,7 +210,8 @@ Item {
         edge: Qt.BottomEdge
         width: parent.width
         height: parent.height * 0.94
-        modal: true
+        modal: !root.backgroundInteraction
+        closePolicy: root.backgroundInteraction ? Popup.CloseOnEscape : Popup.CloseOnEscape | Popup.CloseOnPressOutside
         readonly property bool wanted: sheetPresentation.style === FormSheetPresentation.PlatformSheet && sheetPresentation.shown
         onWantedChanged: wanted ? open() : close()
         Component.onCompleted: if (wanted) open()
@@ -159,6 +219,9 @@ Item {
         // close of the platform sheet counts as a dismissal.
         onClosed: if (sheetPresentation.style === FormSheetPresentation.PlatformSheet) sheetPresentation.platformSheetClosed()
         background: Rectangle { color: Theme.systemBackground; radius: 10 }
-        contentItem: SheetContent { active: platformSheet.visible }
+        contentItem: Item {
+            SheetContent { anchors.fill: parent; active: platformSheet.visible }
+            DragIndicator {}
+        }
     }
 }

@@ -1,6 +1,7 @@
 // The share preview's rules: the format it opens on, the options it remembers (each
 // edit, never the starting value, never the picture's missing app link), what each
-// format shows, the share button's hand-off, and the text-size steps.
+// format shows, a format picked behind the open preview, the share button's hand-off,
+// and the text-size steps.
 #include "../recipe/RecipeFixture.h"
 
 #include "ShareScreens/RecipeSharePreviewModel.h"
@@ -70,6 +71,19 @@ private slots:
         // A format the menu does not offer cannot be chosen.
         model->selectFormat(QStringLiteral("text"));
         QCOMPARE(model->selectedFormat(), allowed.contains(QStringLiteral("text")) ? QStringLiteral("text") : selected);
+    }
+
+    // Picked again on the screen behind, another format shows in the open preview; the
+    // presenter closing it (no format) leaves what it shows.
+    void aFormatPickedBehindTheOpenPreviewShows()
+    {
+        const auto model = preview(QStringLiteral("pdf"));
+        model->selectFormat(QStringLiteral("image"));
+        model->setInitialFormat(QStringLiteral("markdown"));
+        QCOMPARE(model->selectedFormat(), QStringLiteral("markdown"));
+        QVERIFY(model->text().startsWith(QStringLiteral("# ")));
+        model->setInitialFormat(QString());
+        QCOMPARE(model->selectedFormat(), QStringLiteral("markdown"));
     }
 
     void eachFormatShowsWhatItExports()

@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,10 +41,10 @@ class tst_ShareScreens : public QObject
     int status = 200;
     QByteArray body;
 
-    static QByteArray pageQml(const Recipe &recipe)
+    static QByteArray pageQml(const Recipe &recipe, int width = 420)
     {
-        return "import QtQuick\nimport Hearthwise\nItem { width: 420; height: 1400; RecipeDetailPage { objectName: "
-               "\"page\"; anchors.fill: parent; recipeId: \""
+        return "import QtQuick\nimport Hearthwise\nItem { width: " + QByteArray::number(width)
+            + "; height: 1400; RecipeDetailPage { objectName: \"page\"; anchors.fill: parent; recipeId: \""
             + UuidText::toText(recipe.id).toLatin1() + "\" } }";
     }
 
@@ -66,9 +67,9 @@ class tst_ShareScreens : public QObject
         return page ? page->property("viewModel").value<RecipeViewModel *>() : nullptr;
     }
 
-    static bool open(QmlScene &qml, const Recipe &recipe)
+    static bool open(QmlScene &qml, const Recipe &recipe, int width = 420)
     {
-        if (!qml.load(pageQml(recipe))) {
+        if (!qml.load(pageQml(recipe, width))) {
             qWarning() << qml.errors();
             return false;
         }
@@ -261,6 +262,38 @@ private slots:
         static_cast<void>(UserDefaults::standard().removeObject(RecipeShareRenderOptions::storageKey()));
     }
 
+    // The preview leaves the recipe behind usable: its share menu picks another format,
+    // which the open preview then shows.
+    void theRecipeBehindThePreviewStaysUsable()
+    {
+        // A tablet, where the preview is a card over the middle of the recipe.
+        RootNavigation pad(RootNavigation::Idiom::pad);
+        AppScene padScene(gate.get(), navigation.get(), &pad, true);
+        AppScene::setInstance(&padScene);
+        const auto restore = qScopeGuard([this] { AppScene::setInstance(scene.get()); });
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup, 1180));
+        QVERIFY(choose(qml, QStringLiteral("format-markdown")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(qml, QStringLiteral("markdownPreview")), 20000);
+        QTRY_VERIFY(shown(qml, QStringLiteral("formSheetCard")));
+        QVERIFY(shown(qml, QStringLiteral("formSheetDragIndicator")));
+        QVERIFY(shown(qml, QStringLiteral("sharePreviewBar")));
+
+        QVERIFY(choose(qml, QStringLiteral("format-text")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(qml, QStringLiteral("textPreview")), 20000);
+        QVERIFY(item(qml, QStringLiteral("textPreview"))->property("text").toString().startsWith(soup.name));
+        QVERIFY(shown(qml, QStringLiteral("formSheetCard")));
+        QVERIFY(!shown(qml, QStringLiteral("activity-copy")));
+
+        // The star beside the card works too.
+        QVERIFY(!viewModel(qml)->isFavorite());
+        QVERIFY(tap(qml, QStringLiteral("favoriteButton")));
+        QTRY_VERIFY(viewModel(qml)->isFavorite());
+        QVERIFY(shown(qml, QStringLiteral("textPreview")));
+    }
+
     // The share page in the web view, and a real PDF made from it and offered to open.
     void thePagePreviewExportsARealFile()
     {
@@ -274,6 +307,10 @@ private slots:
         QQuickItem *page = item(qml, QStringLiteral("htmlPreview"));
         QTRY_VERIFY(page->property("currentHTML").toString().contains(soup.name));
         QCOMPARE(page->property("loads").toInt(), 1);
+        // The page fits the phone's width: nothing to scroll sideways.
+        QQuickItem *view = item(qml, QStringLiteral("htmlPreviewView"));
+        QTRY_VERIFY_WITH_TIMEOUT(view->property("contentsSize").toSizeF().height() > view->height(), 20000);
+        QCOMPARE_LE(view->property("contentsSize").toSizeF().width(), view->width());
 
         QVERIFY(tap(qml, QStringLiteral("share-options")));
         QTRY_VERIFY(opened(qml, QStringLiteral("shareOptionsPopover")));

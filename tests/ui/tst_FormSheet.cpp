@@ -1,5 +1,6 @@
 // The form sheet's card and platform sheet: what closes them, the order of the
-// owner's dismiss handler and its state, and the card's fixed size and backdrop.
+// owner's dismiss handler and its state, the card's fixed size and backdrop, a sheet
+// that leaves the view behind usable, and the drag indicator.
 #include "QmlScene.h"
 
 #include <QQuickItem>
@@ -22,7 +23,11 @@ Item {
     property int sizeClass: FormSheetPresentation.None
     property var events: []
     property int presentingTaps: 0
+    property bool backgroundInteraction: false
+    property bool showsDragIndicator: false
     FormSheet {
+        backgroundInteraction: owner.backgroundInteraction
+        showsDragIndicator: owner.showsDragIndicator
         objectName: "sheet"
         anchors.fill: parent
         usesItem: owner.usesItem
@@ -79,6 +84,10 @@ private slots:
     void outsideACardDoesNothing();
     void cardHoldsInputAndSize();
     void compactUsesThePlatformSheet();
+    void backgroundStaysUsable_data();
+    void backgroundStaysUsable();
+    void dragIndicatorMovesTheCard_data();
+    void dragIndicatorMovesTheCard();
 };
 
 void tst_FormSheet::dismissFromTheCard_data()
@@ -217,6 +226,90 @@ void tst_FormSheet::compactUsesThePlatformSheet()
     // Closing the platform sheet by its own means runs the handler, then clears the flag.
     QVERIFY(QMetaObject::invokeMethod(platformSheet, "close"));
     QTRY_COMPARE(events(scene), (QStringList{"dismiss while true", "presented false"}));
+}
+
+void tst_FormSheet::backgroundStaysUsable_data()
+{
+    QTest::addColumn<int>("sizeClass");
+    // A point beside the sheet, and one on the sheet where its content has no control.
+    QTest::addColumn<QPoint>("beside");
+    QTest::addColumn<QPoint>("onSheet");
+    QTest::newRow("card") << 2 << QPoint(5, 400) << QPoint(600, 650);
+    // The platform sheet covers all but the top 6 per cent.
+    QTest::newRow("platform sheet") << 1 << QPoint(450, 20) << QPoint(450, 600);
+}
+
+void tst_FormSheet::backgroundStaysUsable()
+{
+    QFETCH(int, sizeClass);
+    QFETCH(QPoint, beside);
+    QFETCH(QPoint, onSheet);
+    QmlScene scene;
+    QVERIFY2(scene.load(owner), qPrintable(scene.errors()));
+    scene.root()->setProperty("backgroundInteraction", true);
+    scene.root()->setProperty("sizeClass", sizeClass);
+    scene.root()->setProperty("shown", true);
+    QTRY_VERIFY(scene.item(QStringLiteral("close")) != nullptr);
+    if (sizeClass == 2) {
+        QTRY_COMPARE(scene.item(QStringLiteral("formSheetCard"))->y(), (800.0 - 620) / 2);
+        QCOMPARE(scene.item(QStringLiteral("formSheetBackdrop"))->opacity(), 0.0);
+    } else {
+        QObject *platformSheet = scene.root()->findChild<QObject *>(QStringLiteral("formSheetPlatformSheet"));
+        QTRY_VERIFY(platformSheet->property("opened").toBool());
+        QCOMPARE(platformSheet->property("modal").toBool(), false);
+    }
+    QVERIFY(scene.item(QStringLiteral("formSheetPresenting"))->isEnabled());
+
+    // A tap beside the sheet reaches the view behind and closes nothing.
+    QTest::mouseClick(scene.window(), Qt::LeftButton, {}, beside);
+    QTRY_COMPARE(scene.root()->property("presentingTaps").toInt(), 1);
+    // A tap on the sheet itself stays on the sheet.
+    QTest::mouseClick(scene.window(), Qt::LeftButton, {}, onSheet);
+    QTest::mouseClick(scene.window(), Qt::LeftButton, {}, beside);
+    QTRY_COMPARE(scene.root()->property("presentingTaps").toInt(), 2);
+    QVERIFY(events(scene).isEmpty());
+    QCOMPARE(scene.root()->property("shown").toBool(), true);
+    QVERIFY(scene.item(QStringLiteral("close")) != nullptr);
+}
+
+void tst_FormSheet::dragIndicatorMovesTheCard_data()
+{
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<QStringList>("expected");
+    // Past a third of the card's height it closes as a dismissal; a short drag settles back.
+    QTest::newRow("far") << 300 << QStringList{"dismiss while true", "presented false"};
+    QTest::newRow("short") << 80 << QStringList{};
+}
+
+void tst_FormSheet::dragIndicatorMovesTheCard()
+{
+    QFETCH(int, distance);
+    QFETCH(QStringList, expected);
+    QmlScene scene;
+    QVERIFY2(scene.load(owner), qPrintable(scene.errors()));
+    scene.root()->setProperty("sizeClass", 2);
+    scene.root()->setProperty("shown", true);
+    QQuickItem *card = nullptr;
+    QTRY_VERIFY((card = scene.item(QStringLiteral("formSheetCard"))) != nullptr);
+    QTRY_COMPARE(card->y(), (800.0 - 620) / 2);
+    // Off unless asked for.
+    QVERIFY(!scene.item(QStringLiteral("formSheetDragIndicator"))->isVisible());
+    scene.root()->setProperty("showsDragIndicator", true);
+    QQuickItem *indicator = scene.item(QStringLiteral("formSheetDragIndicator"));
+    QVERIFY(indicator->isVisible());
+
+    const QPoint start = indicator->mapToScene(QPointF(indicator->width() / 2, indicator->height() / 2)).toPoint();
+    QTest::mousePress(scene.window(), Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(scene.window(), start + QPoint(0, distance * step / 10));
+    // The card follows the drag.
+    QTRY_VERIFY(card->y() > (800.0 - 620) / 2 + distance / 2);
+    QTest::mouseRelease(scene.window(), Qt::LeftButton, {}, start + QPoint(0, distance));
+    QCOMPARE(events(scene), expected);
+    if (expected.isEmpty())
+        QTRY_COMPARE(card->y(), (800.0 - 620) / 2);
+    else
+        QTRY_VERIFY(scene.item(QStringLiteral("formSheetCard")) == nullptr);
 }
 
 QTEST_MAIN(tst_FormSheet)

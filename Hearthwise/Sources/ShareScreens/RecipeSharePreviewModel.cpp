@@ -56,6 +56,18 @@ QVariant RecipeSharePreviewModel::recipeValue() const
     return QVariant::fromValue(m_recipe);
 }
 
+void RecipeSharePreviewModel::setInitialFormat(const QString &format)
+{
+    if (format == m_initialFormat)
+        return;
+    m_initialFormat = format;
+    emit formatsChanged();
+    // Before the start the starting rule reads it; an empty one after it is the presenter
+    // closing the preview, which keeps what it shows while it leaves.
+    if (m_started && !format.isEmpty())
+        selectFormat(startingFormat(m_allowedFormats, m_initialFormat));
+}
+
 void RecipeSharePreviewModel::start()
 {
     m_started = true;

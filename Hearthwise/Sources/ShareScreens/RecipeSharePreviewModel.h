@@ -33,7 +33,9 @@ class RecipeSharePreviewModel : public QObject, public QQmlParserStatus
     // offered formats in menu order, and the format the user picked.
     Q_PROPERTY(QVariant recipe WRITE setRecipe READ recipeValue NOTIFY recipeChanged)
     Q_PROPERTY(QStringList allowedFormats MEMBER m_allowedFormats NOTIFY formatsChanged)
-    Q_PROPERTY(QString initialFormat MEMBER m_initialFormat NOTIFY formatsChanged)
+    // The screen behind the preview stays usable: a format picked there again while the
+    // preview shows switches the preview to it.
+    Q_PROPERTY(QString initialFormat READ initialFormat WRITE setInitialFormat NOTIFY formatsChanged)
 
     Q_PROPERTY(QString selectedFormat READ selectedFormat WRITE selectFormat NOTIFY selectedFormatChanged)
     Q_PROPERTY(bool isTextFormat READ isTextFormat NOTIFY selectedFormatChanged)
@@ -62,7 +64,8 @@ public:
     QVariant recipeValue() const;
     void setRecipe(const Recipe &recipe);
     void setAllowedFormats(const QStringList &formats) { m_allowedFormats = formats; }
-    void setInitialFormat(const QString &format) { m_initialFormat = format; }
+    const QString &initialFormat() const { return m_initialFormat; }
+    void setInitialFormat(const QString &format);
     // Starts the screen from its inputs (done by QML when the component is complete).
     void start();
 

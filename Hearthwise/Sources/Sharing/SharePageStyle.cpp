@@ -17,7 +17,10 @@ const Rule rootRule = {":root",
 
 const Rule rules[] = {
     {"body", {"margin: 0", "padding: 0", "background: inherit", "color: inherit", "min-height: 100vh"}},
-    {".page", {"max-width: 850px", "width: min(850px, 94vw)", "margin: 0 auto", "padding: 48px 28px 64px"}},
+    // The padding counts inside the width: otherwise a page 94% of a phone's width plus
+    // its padding is wider than the view and scrolls sideways.
+    {".page", {"box-sizing: border-box", "max-width: 850px", "width: min(850px, 94vw)", "margin: 0 auto",
+               "padding: 48px 28px 64px"}},
     {"header", {"display: flex", "flex-direction: column", "gap: 16px"}},
     {".hero", {"width: 100%", "max-height: 420px", "border-radius: 20px", "object-fit: cover",
                "box-shadow: 0 18px 38px rgba(0, 0, 0, 0.1)"}},

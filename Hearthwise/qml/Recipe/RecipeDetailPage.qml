@@ -426,12 +426,15 @@ Item {
         textFileName: shareFlow.shareTextFileName
         onDismissed: shareFlow.shareSheetDismissed()
     }
-    // The export preview, while the flow holds a format for it.
+    // The export preview, while the flow holds a format for it. The recipe behind stays
+    // usable (its share menu picks another format for the preview).
     FormSheet {
         id: previewSheet
         objectName: "sharePreviewFormSheet"
         anchors.fill: parent
         z: 10
+        backgroundInteraction: true
+        showsDragIndicator: true
         horizontalSizeClass: AppScene.rootNavigation && AppScene.rootNavigation.idiom === "pad"
                              ? FormSheetPresentation.Regular : FormSheetPresentation.Compact
         isPresented: shareFlow.previewFormat.length > 0

@@ -28,10 +28,13 @@ Rectangle {
         onShareRequested: (format, options) => preview.flow.shareArtifact(format, options)
     }
 
+    // The inline bar, without a title: Cancel and Share. The sheet's drag indicator
+    // sits over its middle.
     Item {
         id: bar
+        objectName: "sharePreviewBar"
         width: preview.width
-        height: 56
+        height: Theme.touchTarget + Theme.spacing
         ModalButton {
             objectName: "cancel"
             anchors.left: parent.left
