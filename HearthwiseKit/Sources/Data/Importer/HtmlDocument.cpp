@@ -1,85 +1,66 @@
 #include "Data/Importer/HtmlDocument.h"
 
+#include "Data/Importer/HtmlTree.h"
+#include "Data/Importer/HtmlXPath.h"
+
 #include <libxml/HTMLparser.h>
 #include <libxml/SAX2.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xpath.h>
 
 #include <QElapsedTimer>
+#include <QHash>
 
 #include <cctype>
 #include <cstring>
 
 namespace {
 
-struct DocumentFree {
-    void operator()(xmlDoc *doc) const { xmlFreeDoc(doc); }
-};
-struct XPathContextFree {
-    void operator()(xmlXPathContext *context) const { xmlXPathFreeContext(context); }
-};
-struct XPathObjectFree {
-    void operator()(xmlXPathObject *object) const { xmlXPathFreeObject(object); }
-};
-struct XmlCharFree {
-    void operator()(xmlChar *text) const { xmlFree(text); }
-};
-
-using XPathObjectPtr = std::unique_ptr<xmlXPathObject, XPathObjectFree>;
-
-xmlNode *asNode(void *node) { return static_cast<xmlNode *>(node); }
-
-QString fromXml(const xmlChar *text)
+bool isNamed(const HtmlTree &tree, HtmlTree::Index node, const char *name)
 {
-    return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString();
-}
-
-bool isElementNamed(const xmlNode *node, const char *name)
-{
-    return node->type == XML_ELEMENT_NODE && node->name
-        && std::strcmp(reinterpret_cast<const char *>(node->name), name) == 0;
+    return tree.isElement(node) && tree.name(node) == name;
 }
 
 // Elements after which a reader sees a break; without it "<li>a</li><li>b</li>"
 // would read as "ab".
-bool breaksText(const xmlNode *node)
+bool breaksText(const HtmlTree &tree, HtmlTree::Index node)
 {
     static const char *const blocks[] = {"address", "article", "aside", "blockquote", "br",
         "dd", "div", "dl", "dt", "figcaption", "figure", "footer", "h1", "h2", "h3", "h4",
         "h5", "h6", "header", "hr", "li", "main", "nav", "ol", "p", "pre", "section", "table",
         "td", "th", "tr", "ul"};
-    if (node->type != XML_ELEMENT_NODE || !node->name)
+    if (!tree.isElement(node))
         return false;
+    const QByteArrayView name = tree.name(node);
     for (const char *block : blocks) {
-        if (std::strcmp(reinterpret_cast<const char *>(node->name), block) == 0)
+        if (name == block)
             return true;
     }
     return false;
 }
 
-void appendText(const xmlNode *node, QByteArray &out, int depth, bool blocksBreakLines)
+void appendText(const HtmlTree &tree, HtmlTree::Index node, QByteArray &out, int depth, bool blocksBreakLines)
 {
     // Pages nest deeply at times; past this depth the text is not worth a
     // stack overflow.
     if (depth > 256)
         return;
-    for (const xmlNode *child = node->children; child; child = child->next) {
-        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
+    for (HtmlTree::Index child = tree.firstChild(node); child != HtmlTree::none; child = tree.nextSibling(child)) {
+        if (tree.isText(child)) {
             // Line breaks in the source are layout, not text; only elements
             // break lines for a reader.
-            for (const xmlChar *c = child->content; c && *c; ++c)
-                out.append((*c == '\n' || *c == '\r' || *c == '\t') ? ' ' : char(*c));
-        } else if (child->type == XML_ELEMENT_NODE) {
-            if (isElementNamed(child, "script") || isElementNamed(child, "style")
-                || isElementNamed(child, "noscript") || isElementNamed(child, "template"))
+            for (const char c : tree.content(child))
+                out.append((c == '\n' || c == '\r' || c == '\t') ? ' ' : c);
+        } else if (tree.isElement(child)) {
+            if (isNamed(tree, child, "script") || isNamed(tree, child, "style")
+                || isNamed(tree, child, "noscript") || isNamed(tree, child, "template"))
                 continue;
-            const bool gap = breaksText(child);
-            const char separator = blocksBreakLines || isElementNamed(child, "br") ? '\n' : ' ';
+            const bool gap = breaksText(tree, child);
+            const char separator = blocksBreakLines || isNamed(tree, child, "br") ? '\n' : ' ';
             if (gap)
                 out.append(separator);
-            appendText(child, out, depth + 1, blocksBreakLines);
+            appendText(tree, child, out, depth + 1, blocksBreakLines);
             if (gap)
                 out.append(separator);
         }
@@ -89,10 +70,6 @@ void appendText(const xmlNode *node, QByteArray &out, int depth, bool blocksBrea
 // NOERROR quiets the parser's own complaints, but encoding errors of a page
 // still go to libxml2's generic handler, which prints to standard error.
 void ignoreLibraryMessage(void *, const char *, ...) {}
-
-struct ParserContextFree {
-    void operator()(htmlParserCtxt *context) const { htmlFreeParserCtxt(context); }
-};
 
 // libxml2 ends the whole parse at a NUL byte (its loops read 0 as the end of
 // the input), so one stray NUL in the head loses the page. In an encoding that
@@ -196,7 +173,7 @@ qint64 attributeWork(const QByteArray &html)
 }
 
 // Counts what the parser does, through its callbacks, and stops it when the
-// page costs more than any real one would.
+// page costs more than any real one would. The callbacks build the tree.
 struct ParseBudget {
     qint64 maxNodes = 0;      // elements, attributes, text runs, comments
     qint64 maxErrorWork = 0;  // each stray end tag makes the parser scan its open elements
@@ -206,10 +183,8 @@ struct ParseBudget {
     quint32 calls = 0;
     QElapsedTimer clock;
     QString reason;
-    startElementSAXFunc startElement = nullptr;
-    charactersSAXFunc characters = nullptr;
-    cdataBlockSAXFunc cdataBlock = nullptr;
-    commentSAXFunc comment = nullptr;
+    HtmlTree *tree = nullptr;
+    internalSubsetSAXFunc internalSubset = nullptr;
 
     // Answers whether the parse may go on.
     bool spend(htmlParserCtxt *context, qint64 newNodes, qint64 newErrorWork)
@@ -228,6 +203,17 @@ struct ParseBudget {
         }
         return reason.isEmpty();
     }
+
+    // The tree addresses its text with 32 bits.
+    bool holds(htmlParserCtxt *context, int length)
+    {
+        constexpr qsizetype maxText = 0xF000'0000;
+        if (reason.isEmpty() && tree->textBytes() + length > maxText) {
+            reason = QStringLiteral("more than %1 bytes of text").arg(maxText);
+            xmlStopParser(context);
+        }
+        return reason.isEmpty();
+    }
 };
 
 ParseBudget &budgetOf(void *context)
@@ -235,35 +221,64 @@ ParseBudget &budgetOf(void *context)
     return *static_cast<ParseBudget *>(static_cast<htmlParserCtxt *>(context)->_private);
 }
 
+htmlParserCtxt *parserOf(void *context) { return static_cast<htmlParserCtxt *>(context); }
+
 void countedStartElement(void *context, const xmlChar *name, const xmlChar **attributes)
 {
     qint64 count = 1;
     for (const xmlChar **attribute = attributes; attribute && *attribute; attribute += 2)
         ++count;
     ParseBudget &budget = budgetOf(context);
-    if (budget.spend(static_cast<htmlParserCtxt *>(context), count, 0))
-        budget.startElement(context, name, attributes);
+    if (budget.spend(parserOf(context), count, 0)) {
+        // The attributes' text counts against the tree's limit too.
+        qsizetype length = 0;
+        for (const xmlChar **attribute = attributes; attribute && *attribute; attribute += 2)
+            length += attribute[1] ? qsizetype(std::strlen(reinterpret_cast<const char *>(attribute[1]))) : 0;
+        if (budget.holds(parserOf(context), int(qMin<qsizetype>(length, INT_MAX))))
+            budget.tree->startElement(reinterpret_cast<const char *>(name),
+                reinterpret_cast<const char *const *>(attributes));
+    }
+}
+
+void endElement(void *context, const xmlChar *)
+{
+    budgetOf(context).tree->endElement();
 }
 
 void countedCharacters(void *context, const xmlChar *text, int length)
 {
     ParseBudget &budget = budgetOf(context);
-    if (budget.spend(static_cast<htmlParserCtxt *>(context), 1, 0))
-        budget.characters(context, text, length);
+    if (budget.spend(parserOf(context), 1, 0) && budget.holds(parserOf(context), length))
+        budget.tree->appendText(reinterpret_cast<const char *>(text), length, HtmlTree::Kind::text);
 }
 
 void countedCdataBlock(void *context, const xmlChar *text, int length)
 {
     ParseBudget &budget = budgetOf(context);
-    if (budget.spend(static_cast<htmlParserCtxt *>(context), 1, 0))
-        budget.cdataBlock(context, text, length);
+    if (budget.spend(parserOf(context), 1, 0) && budget.holds(parserOf(context), length))
+        budget.tree->appendText(reinterpret_cast<const char *>(text), length, HtmlTree::Kind::cdata);
 }
 
-void countedComment(void *context, const xmlChar *text)
+void countedComment(void *context, const xmlChar *)
 {
     ParseBudget &budget = budgetOf(context);
-    if (budget.spend(static_cast<htmlParserCtxt *>(context), 1, 0))
-        budget.comment(context, text);
+    if (budget.spend(parserOf(context), 1, 0))
+        budget.tree->breakText();
+}
+
+void processingInstruction(void *context, const xmlChar *, const xmlChar *)
+{
+    budgetOf(context).tree->breakText();
+}
+
+void doctype(void *context, const xmlChar *name, const xmlChar *externalId, const xmlChar *systemId)
+{
+    // The library keeps the doctype in its document, where the parser looks
+    // at it; the tree only notes that it stands first.
+    ParseBudget &budget = budgetOf(context);
+    if (budget.internalSubset)
+        budget.internalSubset(context, name, externalId, systemId);
+    budget.tree->noteDoctype();
 }
 
 // The parser's errors come here (NOERROR only keeps them from being printed).
@@ -278,9 +293,18 @@ void countedError(void *data, xmlErrorPtr error)
 } // namespace
 
 struct HtmlDocument::Impl {
-    std::unique_ptr<xmlDoc, DocumentFree> doc;
-    std::unique_ptr<xmlXPathContext, XPathContextFree> xpath;
+    std::optional<HtmlTree> tree;
     QString tooComplexReason;
+    // Readers ask the same few expressions many times over.
+    mutable QHash<QString, std::shared_ptr<const HtmlXPath>> expressions;
+
+    const HtmlXPath *compiled(const QString &xpath) const
+    {
+        auto found = expressions.constFind(xpath);
+        if (found == expressions.constEnd())
+            found = expressions.insert(xpath, HtmlXPath::compile(xpath));
+        return found->get();
+    }
 };
 
 HtmlDocument::HtmlDocument(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
@@ -290,9 +314,17 @@ HtmlDocument::~HtmlDocument() = default;
 
 namespace {
 
-using DocumentPtr = std::unique_ptr<xmlDoc, DocumentFree>;
+struct ParserContextFree {
+    void operator()(htmlParserCtxt *context) const
+    {
+        if (context->myDoc)
+            xmlFreeDoc(context->myDoc);
+        context->myDoc = nullptr;
+        htmlFreeParserCtxt(context);
+    }
+};
 
-DocumentPtr parseWithin(const QByteArray &html, const char *encoding, ParseBudget &budget)
+std::optional<HtmlTree> parseWithin(const QByteArray &html, const char *encoding, ParseBudget &budget)
 {
     // Without RECOVER, libxml2 2.9 ends a script at the first "</" followed by a
     // letter, which truncates JSON-LD; NONET keeps it from fetching anything.
@@ -307,7 +339,7 @@ DocumentPtr parseWithin(const QByteArray &html, const char *encoding, ParseBudge
     std::unique_ptr<htmlParserCtxt, ParserContextFree> context(
         xmlCreateMemoryParserCtxt(html.constData(), int(qMin<qsizetype>(html.size(), INT_MAX))));
     if (!context || !context->sax)
-        return nullptr;
+        return std::nullopt;
     xmlSAX2InitHtmlDefaultSAXHandler(context->sax);
     if (encoding) {
         if (xmlCharEncodingHandler *handler = xmlFindCharEncodingHandler(encoding)) {
@@ -317,31 +349,36 @@ DocumentPtr parseWithin(const QByteArray &html, const char *encoding, ParseBudge
             context->input->encoding = xmlStrdup(reinterpret_cast<const xmlChar *>(encoding));
         }
     }
+    // The library's handlers would build its own tree (about 120 bytes a
+    // node); these build ours from the same events, the way libxml2's tree
+    // builder places them. The document the library starts is kept for the
+    // doctype, which the parser consults.
+    std::optional<HtmlTree> tree(std::in_place, budget.maxNodes + 2, html.size() + 64);
+    budget.tree = &*tree;
     htmlSAXHandler *sax = context->sax;
-    budget.startElement = sax->startElement;
-    budget.characters = sax->characters;
-    budget.cdataBlock = sax->cdataBlock;
-    budget.comment = sax->comment;
-    if (budget.startElement)
-        sax->startElement = countedStartElement;
-    if (budget.characters)
-        sax->characters = countedCharacters;
-    if (budget.cdataBlock)
-        sax->cdataBlock = countedCdataBlock;
-    if (budget.comment)
-        sax->comment = countedComment;
+    budget.internalSubset = sax->internalSubset;
+    sax->startElement = countedStartElement;
+    sax->endElement = endElement;
+    sax->characters = countedCharacters;
+    sax->ignorableWhitespace = countedCharacters;
+    sax->cdataBlock = countedCdataBlock;
+    sax->comment = countedComment;
+    sax->processingInstruction = processingInstruction;
+    sax->internalSubset = doctype;
+    sax->reference = nullptr;
     context->_private = &budget;
     // The handlers are per thread in libxml2, so they are set on every parse.
     xmlSetGenericErrorFunc(nullptr, ignoreLibraryMessage);
     xmlSetStructuredErrorFunc(&budget, countedError);
     htmlCtxtUseOptions(context.get(), options);
     htmlParseDocument(context.get());
-    DocumentPtr doc(context->myDoc);
-    context->myDoc = nullptr;
     xmlSetStructuredErrorFunc(nullptr, nullptr);
-    if (!budget.reason.isEmpty())
-        return nullptr;
-    return doc;
+    const bool started = context->myDoc != nullptr;
+    budget.tree = nullptr;
+    if (!budget.reason.isEmpty() || !started)
+        return std::nullopt;
+    tree->finish();
+    return tree;
 }
 
 } // namespace
@@ -352,8 +389,8 @@ HtmlDocument HtmlDocument::parse(const QByteArray &page, const QByteArray &encod
     const QByteArray html = withoutNulBytes(page, encoding);
     ParseBudget budget;
     // Real pages have a node (element, attribute or text) for every 20 bytes or
-    // more; the tree costs the library about 200 bytes a node, so the allowance
-    // keeps it within about 16 times the page (and a few MB for a small one).
+    // more; the allowance is far above that and bounds the work on a page made
+    // of nothing but tags.
     budget.maxNodes = nodeAllowance(html.size());
     budget.maxErrorWork = 200'000'000;
     budget.deadlineMs = deadlineMs;
@@ -363,20 +400,12 @@ HtmlDocument HtmlDocument::parse(const QByteArray &page, const QByteArray &encod
         impl->tooComplexReason = QStringLiteral("a tag with too many attributes");
     } else if (!html.isEmpty()) {
         const QByteArray encodingName = encoding.trimmed();
-        impl->doc = parseWithin(html, encodingName.isEmpty() ? nullptr : encodingName.constData(), budget);
-        if (!impl->doc && budget.reason.isEmpty() && !encodingName.isEmpty()) {
+        impl->tree = parseWithin(html, encodingName.isEmpty() ? nullptr : encodingName.constData(), budget);
+        if (!impl->tree && budget.reason.isEmpty() && !encodingName.isEmpty()) {
             // The bytes do not decode in the encoding the server named: let the page decide.
-            impl->doc = parseWithin(html, nullptr, budget);
+            impl->tree = parseWithin(html, nullptr, budget);
         }
         impl->tooComplexReason = budget.reason;
-    }
-    if (impl->doc) {
-        // Numbers the elements in document order, so that XPath sorts a node
-        // set by comparing numbers; without them it walks sibling lists for
-        // every comparison, which on a page of many thousand paragraphs takes
-        // seconds for one expression.
-        xmlXPathOrderDocElems(impl->doc.get());
-        impl->xpath.reset(xmlXPathNewContext(impl->doc.get()));
     }
     return HtmlDocument(std::move(impl));
 }
@@ -393,153 +422,151 @@ QString HtmlDocument::tooComplexReason() const
 
 HtmlDocument::Node HtmlDocument::root() const
 {
-    if (!m_impl->doc)
+    // The first element stands at index 1: text outside every element is not kept.
+    const std::optional<HtmlTree> &tree = m_impl->tree;
+    if (!tree || tree->size() < 2 || !isNamed(*tree, 1, "html"))
         return {};
-    xmlNode *root = xmlDocGetRootElement(m_impl->doc.get());
-    if (!root || !isElementNamed(root, "html"))
-        return {};
-    return Node(root, this);
+    return Node(HtmlTree::refOf(1), this);
 }
 
 QList<HtmlDocument::Node> HtmlDocument::select(const QString &xpath) const
 {
-    return selectFrom(m_impl->doc ? reinterpret_cast<void *>(m_impl->doc.get()) : nullptr, xpath);
+    return selectFrom(HtmlTree::refOf(0), xpath);
 }
 
 QString HtmlDocument::evaluate(const QString &xpath) const
 {
-    return evaluateFrom(m_impl->doc ? reinterpret_cast<void *>(m_impl->doc.get()) : nullptr, xpath);
+    return evaluateFrom(HtmlTree::refOf(0), xpath);
+}
+
+QList<HtmlDocument::Node> HtmlDocument::selectFrom(quint64 context, const QString &xpath) const
+{
+    QList<Node> nodes;
+    const HtmlXPath *expression = m_impl->tree ? m_impl->compiled(xpath) : nullptr;
+    if (!expression)
+        return nodes;
+    const std::vector<HtmlTree::NodeRef> found = expression->select(*m_impl->tree, context);
+    nodes.reserve(qsizetype(found.size()));
+    for (const HtmlTree::NodeRef ref : found)
+        nodes.append(Node(ref, this));
+    return nodes;
+}
+
+QString HtmlDocument::evaluateFrom(quint64 context, const QString &xpath) const
+{
+    const HtmlXPath *expression = m_impl->tree ? m_impl->compiled(xpath) : nullptr;
+    return expression ? expression->evaluate(*m_impl->tree, context) : QString();
 }
 
 namespace {
 
-XPathObjectPtr runXPath(xmlXPathContext *context, void *node, const QString &xpath)
+QString fromUtf8(QByteArrayView text)
 {
-    if (!context || !node)
-        return nullptr;
-    context->node = static_cast<xmlNode *>(node);
-    const QByteArray expression = xpath.toUtf8();
-    return XPathObjectPtr(
-        xmlXPathEvalExpression(reinterpret_cast<const xmlChar *>(expression.constData()), context));
+    return QString::fromUtf8(text.data() ? text : QByteArrayView(""));
 }
 
 } // namespace
 
-QList<HtmlDocument::Node> HtmlDocument::selectFrom(void *context, const QString &xpath) const
-{
-    QList<Node> nodes;
-    XPathObjectPtr result = runXPath(m_impl->xpath.get(), context, xpath);
-    if (!result || result->type != XPATH_NODESET || !result->nodesetval)
-        return nodes;
-    const xmlNodeSet *set = result->nodesetval;
-    nodes.reserve(set->nodeNr);
-    for (int i = 0; i < set->nodeNr; ++i)
-        nodes.append(Node(set->nodeTab[i], this));
-    return nodes;
-}
-
-QString HtmlDocument::evaluateFrom(void *context, const QString &xpath) const
-{
-    XPathObjectPtr result = runXPath(m_impl->xpath.get(), context, xpath);
-    if (!result)
-        return {};
-    std::unique_ptr<xmlChar, XmlCharFree> text(xmlXPathCastToString(result.get()));
-    return fromXml(text.get());
-}
-
 QString HtmlDocument::Node::name() const
 {
-    const xmlNode *node = asNode(m_node);
-    if (!node || node->type != XML_ELEMENT_NODE)
+    if (!m_document || HtmlTree::isAttributeRef(m_ref))
         return {};
-    return fromXml(node->name);
+    const HtmlTree &tree = *m_document->m_impl->tree;
+    const HtmlTree::Index index = HtmlTree::indexOf(m_ref);
+    return tree.isElement(index) ? fromUtf8(tree.name(index)) : QString();
 }
 
 QString HtmlDocument::Node::attribute(const char *name) const
 {
-    xmlNode *node = asNode(m_node);
-    if (!node)
+    if (!m_document)
         return {};
-    if (node->type == XML_ATTRIBUTE_NODE) {
-        std::unique_ptr<xmlChar, XmlCharFree> value(xmlNodeGetContent(node));
-        return fromXml(value.get());
-    }
-    if (node->type != XML_ELEMENT_NODE)
+    const HtmlTree &tree = *m_document->m_impl->tree;
+    const HtmlTree::Index index = HtmlTree::indexOf(m_ref);
+    if (HtmlTree::isAttributeRef(m_ref))
+        return fromUtf8(tree.attributeValue(tree.firstAttribute(index) + quint32(m_ref & 0xFFFF'FFFFu) - 1));
+    if (!tree.isElement(index))
         return {};
-    std::unique_ptr<xmlChar, XmlCharFree> value(
-        xmlGetProp(node, reinterpret_cast<const xmlChar *>(name)));
-    return fromXml(value.get());
+    const std::optional<HtmlTree::Index> found = tree.findAttribute(index, QByteArrayView(name, qsizetype(std::strlen(name))));
+    return found ? fromUtf8(tree.attributeValue(*found)) : QString();
 }
 
 bool HtmlDocument::Node::hasAttribute(const char *name) const
 {
-    xmlNode *node = asNode(m_node);
-    return node && node->type == XML_ELEMENT_NODE
-        && xmlHasProp(node, reinterpret_cast<const xmlChar *>(name)) != nullptr;
+    if (!m_document || HtmlTree::isAttributeRef(m_ref))
+        return false;
+    const HtmlTree &tree = *m_document->m_impl->tree;
+    const HtmlTree::Index index = HtmlTree::indexOf(m_ref);
+    return tree.isElement(index)
+        && tree.findAttribute(index, QByteArrayView(name, qsizetype(std::strlen(name)))).has_value();
 }
 
-QString HtmlDocument::Node::text() const { return m_document ? m_document->textOf(m_node, true) : QString(); }
+QString HtmlDocument::Node::text() const { return m_document ? m_document->textOf(m_ref, true) : QString(); }
 
 QString HtmlDocument::Node::textWithLineBreaksOnly() const
 {
-    return m_document ? m_document->textOf(m_node, false) : QString();
+    return m_document ? m_document->textOf(m_ref, false) : QString();
 }
 
-QString HtmlDocument::textOf(void *handle, bool blocksBreakLines) const
+QString HtmlDocument::textOf(quint64 ref, bool blocksBreakLines) const
 {
-    xmlNode *node = asNode(handle);
-    if (!node)
-        return {};
-    if (node->type != XML_ELEMENT_NODE) {
+    const HtmlTree &tree = *m_impl->tree;
+    const HtmlTree::Index index = HtmlTree::indexOf(ref);
+    if (HtmlTree::isAttributeRef(ref) || !tree.isElement(index)) {
         // Attribute and text nodes selected by XPath ("//meta/@content").
-        std::unique_ptr<xmlChar, XmlCharFree> value(xmlNodeGetContent(node));
-        return fromXml(value.get());
+        return fromUtf8(tree.stringValue(ref));
     }
     QByteArray out;
-    appendText(node, out, 0, blocksBreakLines);
+    appendText(tree, index, out, 0, blocksBreakLines);
     return QString::fromUtf8(out);
 }
 
 QByteArray HtmlDocument::Node::rawText() const
 {
-    const xmlNode *node = asNode(m_node);
     QByteArray out;
-    if (!node)
+    if (!m_document || HtmlTree::isAttributeRef(m_ref))
         return out;
-    for (const xmlNode *child = node->children; child; child = child->next) {
-        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) && child->content)
-            out.append(reinterpret_cast<const char *>(child->content));
+    const HtmlTree &tree = *m_document->m_impl->tree;
+    for (HtmlTree::Index child = tree.firstChild(HtmlTree::indexOf(m_ref)); child != HtmlTree::none;
+         child = tree.nextSibling(child)) {
+        if (tree.isText(child))
+            out.append(tree.content(child));
     }
     return out;
 }
 
 HtmlDocument::Node HtmlDocument::Node::parent() const
 {
-    const xmlNode *node = asNode(m_node);
-    if (!node || !node->parent || node->parent->type != XML_ELEMENT_NODE)
+    if (!m_document)
         return {};
-    return Node(node->parent, m_document);
+    const HtmlTree &tree = *m_document->m_impl->tree;
+    const HtmlTree::Index index = HtmlTree::indexOf(m_ref);
+    // An attribute's parent is its element (libxml2 answers so too).
+    const HtmlTree::Index above = HtmlTree::isAttributeRef(m_ref) ? index : tree.parent(index);
+    if (above == HtmlTree::none || !tree.isElement(above))
+        return {};
+    return Node(HtmlTree::refOf(above), m_document);
 }
 
 QList<HtmlDocument::Node> HtmlDocument::Node::childElements() const
 {
     QList<Node> children;
-    const xmlNode *node = asNode(m_node);
-    if (!node)
+    if (!m_document || HtmlTree::isAttributeRef(m_ref))
         return children;
-    for (xmlNode *child = node->children; child; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE)
-            children.append(Node(child, m_document));
+    const HtmlTree &tree = *m_document->m_impl->tree;
+    for (HtmlTree::Index child = tree.firstChild(HtmlTree::indexOf(m_ref)); child != HtmlTree::none;
+         child = tree.nextSibling(child)) {
+        if (tree.isElement(child))
+            children.append(Node(HtmlTree::refOf(child), m_document));
     }
     return children;
 }
 
 QList<HtmlDocument::Node> HtmlDocument::Node::select(const QString &xpath) const
 {
-    return m_document ? m_document->selectFrom(m_node, xpath) : QList<Node>();
+    return m_document ? m_document->selectFrom(m_ref, xpath) : QList<Node>();
 }
 
 QString HtmlDocument::Node::evaluate(const QString &xpath) const
 {
-    return m_document ? m_document->evaluateFrom(m_node, xpath) : QString();
+    return m_document ? m_document->evaluateFrom(m_ref, xpath) : QString();
 }

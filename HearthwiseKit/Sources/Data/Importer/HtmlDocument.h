@@ -6,10 +6,11 @@
 
 #include <memory>
 
-// A parsed HTML page. It owns the parser's tree; nodes handed out are cheap,
-// non-owning handles that stay valid while the document lives. The parser is
-// lenient on purpose: pages in the wild are rarely well formed, and every
-// source of recipe data (scripts, microdata, site rules) reads the same tree.
+// A parsed HTML page. libxml2 parses it (leniently on purpose: pages in the
+// wild are rarely well formed) into a compact tree of our own, which every
+// source of recipe data (scripts, microdata, site rules) reads through XPath;
+// nodes handed out are cheap, non-owning handles that stay valid while the
+// document lives.
 class HtmlDocument
 {
 public:
@@ -18,7 +19,7 @@ public:
     public:
         Node() = default;
 
-        bool isNull() const { return m_node == nullptr; }
+        bool isNull() const { return m_document == nullptr; }
         // Lower-case element name ("script"); empty for text and other nodes.
         QString name() const;
         QString attribute(const char *name) const;
@@ -39,12 +40,15 @@ public:
         // The string value of an XPath expression (count(), string(@x), ...).
         QString evaluate(const QString &xpath) const;
 
-        bool operator==(const Node &other) const { return m_node == other.m_node; }
+        bool operator==(const Node &other) const
+        {
+            return m_document == other.m_document && m_ref == other.m_ref;
+        }
 
     private:
         friend class HtmlDocument;
-        Node(void *node, const HtmlDocument *document) : m_node(node), m_document(document) {}
-        void *m_node = nullptr;
+        Node(quint64 ref, const HtmlDocument *document) : m_ref(ref), m_document(document) {}
+        quint64 m_ref = 0;
         const HtmlDocument *m_document = nullptr;
     };
 
@@ -76,8 +80,8 @@ public:
 private:
     struct Impl;
     explicit HtmlDocument(std::unique_ptr<Impl> impl);
-    QString textOf(void *node, bool blocksBreakLines) const;
-    QList<Node> selectFrom(void *context, const QString &xpath) const;
-    QString evaluateFrom(void *context, const QString &xpath) const;
+    QString textOf(quint64 node, bool blocksBreakLines) const;
+    QList<Node> selectFrom(quint64 context, const QString &xpath) const;
+    QString evaluateFrom(quint64 context, const QString &xpath) const;
     std::unique_ptr<Impl> m_impl;
 };
