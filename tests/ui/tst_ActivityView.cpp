@@ -1,7 +1,9 @@
 // The share sheet: what each kind of item allows, the clipboard, a save to a chosen
 // file and the hand-off to the desktop, which only web links and the app's own
-// files reach; and the sheet itself opened offscreen and used by its buttons.
+// files reach; a rich text's forms; and the sheet itself opened offscreen and used by
+// its buttons.
 #include "Activity/ActivityController.h"
+#include "Activity/RichTextActivityItem.h"
 #include "QmlScene.h"
 
 #include "Utilities/AppTemporaryDirectory.h"
@@ -61,6 +63,17 @@ QQuickItem *shownItem(QmlScene &scene, const QString &name)
     return findShown(top, name);
 }
 
+const QByteArray soupRtf = "{\\rtf1\\ansi{\\b Pumpkin soup}\\par Cr\\u233?me}";
+const QString soupText = QStringLiteral("Pumpkin soup\nCrème");
+
+// A styled text with its RTF form, and one with its plain form only.
+QVariant richText(bool withRtf)
+{
+    static RichTextActivityItem rich(AttributedString{}, soupRtf, soupText);
+    static RichTextActivityItem plainOnly(AttributedString{}, std::nullopt, soupText);
+    return QVariant::fromValue(withRtf ? &rich : &plainOnly);
+}
+
 QStringList typesOf(const ActivityController &controller)
 {
     QStringList types;
@@ -101,6 +114,8 @@ private slots:
     void saveWritesTheItemToTheChosenFile();
     void aSaveThatCannotBeWrittenSaysSo();
     void theSheetCopiesAndCloses();
+    void aRichTextHandsOverItsForms_data();
+    void aRichTextHandsOverItsForms();
 };
 
 void tst_ActivityView::activitiesFollowTheItems_data()
@@ -131,6 +146,13 @@ void tst_ActivityView::activitiesFollowTheItems_data()
     QTest::newRow("app link") << QVariantList{QUrl(QStringLiteral("savoro://recipe?recipeID=1"))} << QStringList()
                               << QStringList();
     QTest::newRow("nothing") << QVariantList() << QStringList() << QStringList();
+    QTest::newRow("rich text") << QVariantList{richText(true)} << QStringList()
+                               << QStringList{QStringLiteral("copy"), QStringLiteral("save")};
+    QTest::newRow("rich text and a link")
+        << QVariantList{richText(false), QUrl(QStringLiteral("https://share.example.test/r/ab12"))} << QStringList()
+        << QStringList{QStringLiteral("copy")};
+    QTest::newRow("another object") << QVariantList{QVariant::fromValue(new QObject(this))} << QStringList()
+                                    << QStringList();
 }
 
 void tst_ActivityView::activitiesFollowTheItems()
@@ -244,6 +266,8 @@ void tst_ActivityView::saveWritesTheItemToTheChosenFile_data()
                           << QStringLiteral("Soup.md") << QByteArray("https://share.example.test/r/ab12\n");
     QTest::newRow("file") << QVariant(ownFile(QStringLiteral("Pumpkin soup.png"), picture))
                           << QStringLiteral("Pumpkin soup.png") << picture;
+    QTest::newRow("rich text") << richText(true) << QStringLiteral("Soup.rtf") << soupRtf;
+    QTest::newRow("rich text without RTF") << richText(false) << QStringLiteral("Soup.txt") << soupText.toUtf8();
 }
 
 void tst_ActivityView::saveWritesTheItemToTheChosenFile()
@@ -293,6 +317,54 @@ void tst_ActivityView::theSheetCopiesAndCloses()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://share.example.test/r/ab12"));
     QTRY_VERIFY(!sheet->property("visible").toBool());
     QTRY_COMPARE(scene.root()->property("dismissals").toInt(), 1);
+}
+
+void tst_ActivityView::aRichTextHandsOverItsForms_data()
+{
+    QTest::addColumn<bool>("withRtf");
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<QString>("dataType");
+    QTest::newRow("with RTF") << true << QStringList{QStringLiteral("text/rtf"), QStringLiteral("text/plain")}
+                              << QStringLiteral("public.rtf");
+    QTest::newRow("plain only") << false << QStringList{QStringLiteral("text/plain")}
+                                << QStringLiteral("public.plain-text");
+}
+
+void tst_ActivityView::aRichTextHandsOverItsForms()
+{
+    QFETCH(bool, withRtf);
+    QFETCH(QStringList, formats);
+    QFETCH(QString, dataType);
+    const auto *item = ActivityController::richTextOf(richText(withRtf));
+    QVERIFY(item);
+    // The placeholder and every activity's item: a new provider each time, RTF first.
+    const std::unique_ptr<QMimeData> placeholder = item->placeholderItem();
+    const std::unique_ptr<QMimeData> forCopy = item->itemForActivityType(QStringLiteral("copy"));
+    QVERIFY(placeholder != forCopy);
+    for (const QMimeData *provided : {placeholder.get(), forCopy.get()}) {
+        QCOMPARE(provided->formats(), formats);
+        QCOMPARE(provided->text(), soupText);
+        QCOMPARE(provided->data(QStringLiteral("text/rtf")), withRtf ? soupRtf : QByteArray());
+    }
+    QCOMPARE(item->dataTypeIdentifier(QStringLiteral("copy")), dataType);
+    QCOMPARE(item->dataTypeIdentifier(QStringLiteral("save")), dataType);
+
+    // The sheet names it by its first line and copies it in all its forms.
+    ActivityController controller;
+    controller.setActivityItems({richText(withRtf)});
+    QCOMPARE(controller.itemTitles(), QStringList{QStringLiteral("Pumpkin soup")});
+    QVERIFY(controller.copy());
+    const QMimeData *pasted = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(pasted->text(), soupText);
+    QCOMPARE(pasted->data(QStringLiteral("text/rtf")), withRtf ? soupRtf : QByteArray());
+    QCOMPARE(pasted->hasFormat(QStringLiteral("text/rtf")), withRtf);
+
+    // Among other items it goes as its plain text.
+    const QUrl link(QStringLiteral("https://share.example.test/r/ab12"));
+    controller.setActivityItems({richText(withRtf), link});
+    QVERIFY(controller.copy());
+    QCOMPARE(QGuiApplication::clipboard()->text(), soupText + u'\n' + link.toString());
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
 }
 
 QTEST_MAIN(tst_ActivityView)

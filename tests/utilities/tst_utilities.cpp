@@ -2,6 +2,7 @@
 #include "Utilities/AttributedString.h"
 #include "Utilities/DateComponents.h"
 #include "Utilities/ImageFitting.h"
+#include "Utilities/RichTextFormat.h"
 #include "Utilities/StringExtensions.h"
 
 #include <QBuffer>
@@ -27,6 +28,8 @@ private slots:
     void timeString_data();
     void timeString();
     void markdownRuns();
+    void richTextDocument_data();
+    void richTextDocument();
     void sortedByKey_data();
     void sortedByKey();
     void localizedKeyFallsBackToItself();
@@ -199,6 +202,47 @@ void UtilitiesTest::markdownRuns()
     QCOMPARE(text.runs.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         QVERIFY2(text.runs.at(i) == expected.at(i), qPrintable(text.runs.at(i).text));
+}
+
+void UtilitiesTest::richTextDocument_data()
+{
+    QTest::addColumn<QList<AttributedString::Run>>("runs");
+    QTest::addColumn<QByteArray>("body");
+    const auto run = [](const QString &text, AttributedString::Font font = AttributedString::Font::body) {
+        AttributedString::Run made;
+        made.text = text;
+        made.font = font;
+        return made;
+    };
+
+    QTest::newRow("title, then a paragraph")
+        << QList{run(QStringLiteral("Soup"), AttributedString::Font::title), run(QStringLiteral("\n1 cup"))}
+        << QByteArray("{\\fs40\\b Soup}{\\fs24 \\par\n1 cup}");
+    QTest::newRow("reserved characters") << QList{run(QStringLiteral("a\\b{c}"))}
+                                         << QByteArray("{\\fs24 a\\\\b\\{c\\}}");
+    // UTF-16 code units as signed numbers, a surrogate pair as two.
+    QTest::newRow("beyond ASCII") << QList{run(QStringLiteral("é 🍅"))}
+                                  << QByteArray("{\\fs24 \\u233? \\u-10180?\\u-8379?}");
+    QTest::newRow("control characters dropped, tabs kept")
+        << QList{run(QStringLiteral("a\u0001b\tc"))} << QByteArray("{\\fs24 ab\\tab c}");
+    AttributedString::Run styled = run(QStringLiteral("x"));
+    styled.bold = styled.italic = styled.strikethrough = styled.code = true;
+    QTest::newRow("every style") << QList{styled} << QByteArray("{\\f1\\fs24\\b\\i\\strike x}");
+    AttributedString::Run link = run(QStringLiteral("notes"));
+    link.link = QUrl(QStringLiteral("https://example.org/n?q=\"a b\""));
+    QTest::newRow("link") << QList{link}
+                          << QByteArray("{\\field{\\*\\fldinst{HYPERLINK \"https://example.org/n?q=%22a%20b%22\"}}"
+                                        "{\\fldrslt{\\fs24 \\ul notes}}}");
+    QTest::newRow("nothing") << QList<AttributedString::Run>() << QByteArray();
+}
+
+void UtilitiesTest::richTextDocument()
+{
+    QFETCH(QList<AttributedString::Run>, runs);
+    QFETCH(QByteArray, body);
+    const QByteArray document = RichTextFormat::document(AttributedString{runs});
+    QCOMPARE(document, "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0{\\fonttbl{\\f0\\fswiss Helvetica;}{\\f1\\fmodern Courier;}}\n"
+                           + body + "}\n");
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "ActivityController.h"
 
+#include "Activity/RichTextActivityItem.h"
+
 #include "Foundation/AtomicFile.h"
 #include "Localization/L10n.h"
 #include "Utilities/AppTemporaryDirectory.h"
@@ -80,10 +82,19 @@ bool ActivityController::isOwnFile(const QUrl &url)
     return !root.isEmpty() && info.canonicalFilePath().startsWith(root + u'/');
 }
 
+const RichTextActivityItem *ActivityController::richTextOf(const QVariant &item)
+{
+    if (!(item.metaType().flags() & QMetaType::PointerToQObject))
+        return nullptr;
+    return qobject_cast<const RichTextActivityItem *>(item.value<QObject *>());
+}
+
 ActivityController::ItemKind ActivityController::kindOf(const QVariant &item)
 {
     if (item.metaType() == QMetaType::fromType<QString>())
         return ItemKind::text;
+    if (richTextOf(item))
+        return ItemKind::richText;
     const QUrl url = urlOf(item);
     if (isWebLink(url))
         return ItemKind::link;
@@ -138,6 +149,11 @@ QString ActivityController::suggestedFileName() const
     case ItemKind::text:
     case ItemKind::link:
         return m_textFileName.isEmpty() ? QStringLiteral("Savoro.txt") : m_textFileName;
+    case ItemKind::richText: {
+        const QString base = m_textFileName.isEmpty() ? QStringLiteral("Savoro")
+                                                      : QFileInfo(m_textFileName).completeBaseName();
+        return base + (richTextOf(m_items.first())->rtfData() ? QStringLiteral(".rtf") : QStringLiteral(".txt"));
+    }
     case ItemKind::unusable:
         break;
     }
@@ -171,6 +187,9 @@ QStringList ActivityController::itemTitles() const
         case ItemKind::file:
             titles.append(QFileInfo(urlOf(item).toLocalFile()).fileName());
             break;
+        case ItemKind::richText:
+            titles.append(richTextOf(item)->plainText().section(u'\n', 0, 0).left(200));
+            break;
         case ItemKind::unusable:
             break;
         }
@@ -199,6 +218,12 @@ bool ActivityController::copy()
 {
     if (!canPerform(QStringLiteral("copy")))
         return fail(text("ActivityView.Failed"));
+    // A rich text on its own goes over in all its forms; among other items, as its plain text.
+    if (m_items.size() == 1 && kindOf(m_items.first()) == ItemKind::richText) {
+        QGuiApplication::clipboard()->setMimeData(
+            richTextOf(m_items.first())->itemForActivityType(QStringLiteral("copy")).release());
+        return succeed(QStringLiteral("copy"));
+    }
     QStringList lines;
     QList<QUrl> urls;
     QByteArray copiedFiles("copy");
@@ -225,6 +250,9 @@ bool ActivityController::copy()
             }
             break;
         }
+        case ItemKind::richText:
+            lines.append(richTextOf(item)->plainText());
+            break;
         case ItemKind::unusable:
             break;
         }
@@ -259,6 +287,8 @@ bool ActivityController::saveTo(const QUrl &destination)
             return fail(text("ActivityView.Failed"));
     } else if (kindOf(item) == ItemKind::link) {
         bytes = urlOf(item).toString().toUtf8() + '\n';
+    } else if (const RichTextActivityItem *richText = richTextOf(item)) {
+        bytes = richText->rtfData().value_or(richText->plainText().toUtf8());
     } else {
         bytes = item.toString().toUtf8();
     }

@@ -9,11 +9,14 @@
 #include <functional>
 
 // The rules of our share sheet: what can be done with the items it was handed and the
-// doing. An item is a text, an http or https link, or a local file. "copy" puts the items
+// doing. An item is a text, an http or https link, a local file, or a RichTextActivityItem
+// (a text with an RTF form, copied as both and saved as the RTF). "copy" puts the items
 // on the clipboard, "save" writes the one item to a file the user chose, "open" hands the
 // items to the desktop's default program: links only when they are web pages, files only
 // when they lie in the app's private temporary folder (files this app wrote), so a share
 // sheet never makes the desktop run or open anything else.
+class RichTextActivityItem;
+
 class ActivityController : public QObject
 {
     Q_OBJECT
@@ -35,7 +38,7 @@ class ActivityController : public QObject
     Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
 
 public:
-    enum class ItemKind { text, link, file, unusable };
+    enum class ItemKind { text, link, file, richText, unusable };
     using Opener = std::function<bool(const QUrl &)>;
 
     explicit ActivityController(QObject *parent = nullptr);
@@ -52,6 +55,7 @@ public:
     const QString &failure() const { return m_failure; }
 
     static ItemKind kindOf(const QVariant &item);
+    static const RichTextActivityItem *richTextOf(const QVariant &item);
     // A file the app wrote: a regular file (not a link to one) inside its private temporary folder.
     static bool isOwnFile(const QUrl &url);
 
