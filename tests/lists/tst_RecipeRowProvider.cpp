@@ -23,6 +23,7 @@ private slots:
     void aChangeReadsOnlyTheTouchedRecipes_data();
     void aChangeReadsOnlyTheTouchedRecipes();
     void aRecipeLeavingTheQueryIsRemoved();
+    void rowsBehindARemovedOneStillChange();
     void aLimitedQueryIsReadWhole();
     void aBurstOfChangesIsReadWhole();
 
@@ -133,6 +134,26 @@ void tst_RecipeRowProvider::aRecipeLeavingTheQueryIsRemoved()
     QStringList now = names(favorites.list());
     now.sort();
     QCOMPARE(now, (QStringList{QStringLiteral("Bread"), QStringLiteral("Cake"), QStringLiteral("Soup")}));
+}
+
+void tst_RecipeRowProvider::rowsBehindARemovedOneStillChange()
+{
+    QVERIFY(write(*m_service, [&](SqliteDatabase &db) { return insert(db, {}, {recipe(QStringLiteral("Bread"))}); }));
+    FetchRequest byName = RecipeCategory::all().nsFetchRequest();
+    byName.sortDescriptors = {SortDescriptor{QStringLiteral("name"), true}};
+    RecipeRowProvider provider(m_service.get(), byName);
+    QCOMPARE(names(provider.list()), (QStringList{QStringLiteral("Bread"), QStringLiteral("Cake"), QStringLiteral("Soup")}));
+    QSignalSpy patched(&provider, &RecipeRowProvider::rowsChanged);
+    QVERIFY(run(QStringLiteral("DELETE FROM RecipeEntity WHERE name = 'Bread'"), {}));
+    QVERIFY(patched.wait());
+    QCOMPARE(names(provider.list()), (QStringList{QStringLiteral("Cake"), QStringLiteral("Soup")}));
+
+    // The last row moved up by one: its change lands on it, not on its old place.
+    QVERIFY(run(QStringLiteral("UPDATE RecipeEntity SET name = 'Stew' WHERE name = 'Soup'"), {}));
+    QVERIFY(patched.wait());
+    QCOMPARE(names(patched.last().at(0).value<QList<RecipeRowViewModel>>()), QStringList{QStringLiteral("Stew")});
+    QCOMPARE(names(provider.list()), (QStringList{QStringLiteral("Cake"), QStringLiteral("Stew")}));
+    QCOMPARE(provider.list().at(1).id(), m_soup.id);
 }
 
 void tst_RecipeRowProvider::aLimitedQueryIsReadWhole()

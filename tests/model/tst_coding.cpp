@@ -186,6 +186,9 @@ void tst_Coding::referenceDate_data()
     QTest::newRow("with milliseconds") << QDateTime(QDate(2001, 1, 1), QTime(0, 1, 0, 250), QTimeZone::utc()) << 60.25;
     QTest::newRow("before epoch") << QDateTime(QDate(2000, 12, 31), QTime(23, 59), QTimeZone::utc()) << -60.0;
     QTest::newRow("distant past") << ReferenceDate::distantPast() << -63114076800.0;
+    // 23:30 UTC is already the next day in Tokyo.
+    QTest::newRow("made in another zone")
+        << QDateTime(QDate(2026, 12, 30), QTime(8, 30), QTimeZone("Asia/Tokyo")) << 820279800.0;
 }
 
 void tst_Coding::referenceDate()
@@ -193,7 +196,14 @@ void tst_Coding::referenceDate()
     QFETCH(QDateTime, date);
     QFETCH(double, seconds);
     QCOMPARE(ReferenceDate::toSeconds(date), seconds);
-    QCOMPARE(ReferenceDate::fromSeconds(seconds), std::optional<QDateTime>(date));
+    const std::optional<QDateTime> decoded = ReferenceDate::fromSeconds(seconds);
+    QCOMPARE(decoded, std::optional<QDateTime>(date));
+    // Decoded as an instant in UTC; shown in the zone it was made in, it reads that
+    // zone's day and clock again.
+    QCOMPARE(decoded->timeSpec(), Qt::UTC);
+    const QDateTime shown = decoded->toTimeZone(date.timeZone());
+    QCOMPARE(shown.date(), date.date());
+    QCOMPARE(shown.time(), date.time());
     QVERIFY(!ReferenceDate::fromSeconds(std::numeric_limits<double>::infinity()));
 }
 

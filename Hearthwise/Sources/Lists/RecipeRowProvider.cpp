@@ -14,6 +14,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 enum Column { pk, id, created, modified, name, cookingTime, isFavorite, openCount, opened };
@@ -55,18 +57,6 @@ RecipeRowProvider::RecipeRowProvider(CoreDataService *service, FetchRequest requ
         storeLoaded();
 }
 
-QList<RecipeRowViewModel> RecipeRowProvider::list() const
-{
-    QList<RecipeRowViewModel> rows;
-    rows.reserve(m_order.size());
-    for (qint64 key : m_order) {
-        const auto found = m_rows.constFind(key);
-        if (found != m_rows.constEnd())
-            rows.append(*found);
-    }
-    return rows;
-}
-
 void RecipeRowProvider::storeLoaded()
 {
     // A new container is a new store: nothing of the old list holds.
@@ -100,23 +90,19 @@ void RecipeRowProvider::readAll(SqliteDatabase &database)
     // The history mark first: a commit between the two reads is then read again as a
     // change, which only repeats what the list already shows.
     const std::optional<qint64> mark = lastTransaction(database);
-    auto rows = readRows(database, std::nullopt);
-    if (!mark || !rows)
+    if (!mark)
+        return;
+    QList<RecipeRowViewModel> rows;
+    QList<qint64> keys;
+    // A list read again is about as long as before.
+    rows.reserve(m_list.size());
+    keys.reserve(m_list.size());
+    if (!readRows(database, std::nullopt, rows, keys))
         return;
     m_lastTransaction = *mark;
-    m_rows.clear();
-    m_order.clear();
-    m_rows.reserve(rows->size());
-    m_order.reserve(rows->size());
-    QList<RecipeRowViewModel> list;
-    list.reserve(rows->size());
-    for (auto &[key, row] : *rows) {
-        m_order.append(key);
-        list.append(row);
-        m_rows.insert(key, std::move(row));
-    }
+    setRows(std::move(rows), std::move(keys));
     m_hasList = true;
-    emit listReplaced(list);
+    emit listReplaced(m_list);
 }
 
 void RecipeRowProvider::readChanges(SqliteDatabase &database)
@@ -147,51 +133,79 @@ void RecipeRowProvider::readChanges(SqliteDatabase &database)
     m_lastTransaction = *mark;
     if (keys.isEmpty())
         return;
-    QList<qint64> keyList(keys.begin(), keys.end());
-    auto rows = readRows(database, keyList);
-    if (!rows)
+    const QList<qint64> keyList(keys.begin(), keys.end());
+    QList<RecipeRowViewModel> rows;
+    QList<qint64> rowKeys;
+    if (!readRows(database, keyList, rows, rowKeys))
         return;
 
     QList<RecipeRowViewModel> changed;
     QList<QUuid> removed;
-    QSet<qint64> matching;
-    for (auto &[key, row] : *rows) {
-        matching.insert(key);
-        const auto held = m_rows.find(key);
-        if (held != m_rows.end()) {
+    QSet<qint64> gone = keys;
+    for (qsizetype at = 0; at < rows.size(); ++at) {
+        const qint64 key = rowKeys.at(at);
+        RecipeRowViewModel &row = rows[at];
+        gone.remove(key);
+        const auto held = m_positions.constFind(key);
+        if (held != m_positions.constEnd()) {
+            const RecipeRowViewModel &old = m_list.at(*held);
             // A key reused by a new recipe: the old one is gone.
-            if (held->id() != row.id())
-                removed.append(held->id());
-            else if (held->sameContent(row))
+            if (old.id() != row.id())
+                removed.append(old.id());
+            else if (old.sameContent(row))
                 continue;
-            *held = row;
+            m_list[*held] = row;
         } else {
-            m_rows.insert(key, row);
-            m_order.append(key);
+            m_positions.insert(key, m_list.size());
+            m_list.append(row);
+            m_keys.append(key);
         }
         changed.append(std::move(row));
     }
-    for (qint64 key : keyList) {
-        if (matching.contains(key))
-            continue;
-        const auto held = m_rows.find(key);
-        if (held == m_rows.end())
-            continue;
-        removed.append(held->id());
-        m_rows.erase(held);
-        m_order.removeOne(key);
+    for (qint64 key : std::as_const(gone)) {
+        const auto held = m_positions.constFind(key);
+        if (held != m_positions.constEnd())
+            removed.append(m_list.at(*held).id());
     }
+    remove(gone);
     if (!changed.isEmpty() || !removed.isEmpty())
         emit rowsChanged(changed, removed);
 }
 
-std::optional<QList<std::pair<qint64, RecipeRowViewModel>>> RecipeRowProvider::readRows(SqliteDatabase &database,
-    const std::optional<QList<qint64>> &keys)
+void RecipeRowProvider::remove(const QSet<qint64> &keys)
+{
+    if (std::none_of(keys.cbegin(), keys.cend(), [this](qint64 key) { return m_positions.contains(key); }))
+        return;
+    QList<RecipeRowViewModel> rows;
+    QList<qint64> rowKeys;
+    rows.reserve(m_list.size());
+    rowKeys.reserve(m_list.size());
+    for (qsizetype at = 0; at < m_list.size(); ++at) {
+        if (keys.contains(m_keys.at(at)))
+            continue;
+        rows.append(m_list.at(at));
+        rowKeys.append(m_keys.at(at));
+    }
+    setRows(std::move(rows), std::move(rowKeys));
+}
+
+void RecipeRowProvider::setRows(QList<RecipeRowViewModel> rows, QList<qint64> keys)
+{
+    m_list = std::move(rows);
+    m_keys = std::move(keys);
+    m_positions.clear();
+    m_positions.reserve(m_keys.size());
+    for (qsizetype at = 0; at < m_keys.size(); ++at)
+        m_positions.insert(m_keys.at(at), at);
+}
+
+bool RecipeRowProvider::readRows(SqliteDatabase &database, const std::optional<QList<qint64>> &keys,
+    QList<RecipeRowViewModel> &rows, QList<qint64> &rowKeys)
 {
     auto compiled = QueryCompiler::compile(m_request);
     if (const QString *problem = std::get_if<QString>(&compiled)) {
         StoreLog::critical(QStringLiteral("Fetch recipe rows error"), QueryCompiler::asError(*problem));
-        return std::nullopt;
+        return false;
     }
     CompiledQuery query = std::get<CompiledQuery>(compiled);
     if (keys) {
@@ -200,14 +214,15 @@ std::optional<QList<std::pair<qint64, RecipeRowViewModel>>> RecipeRowProvider::r
     }
     SqliteStatement statement = database.prepare(query.selectSql(rowColumns));
     statement.bindAll(query.selectArguments());
-    QList<std::pair<qint64, RecipeRowViewModel>> rows;
     const auto error = statement.forEachRow([&](const SqliteStatement &row) {
-        if (auto converted = rowOf(row))
-            rows.append({row.int64(pk), std::move(*converted)});
+        if (auto converted = rowOf(row)) {
+            rows.append(std::move(*converted));
+            rowKeys.append(row.int64(pk));
+        }
     });
     if (error) {
         StoreLog::critical(QStringLiteral("Fetch recipe rows error"), *error);
-        return std::nullopt;
+        return false;
     }
-    return rows;
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QUuid>
 
 #include <optional>
@@ -29,8 +30,9 @@ public:
     RecipeRowProvider(CoreDataService *service, FetchRequest request, QObject *parent = nullptr);
 
     bool hasList() const { return m_hasList; }
-    // Every row, in the query's order, after listReplaced(); rowsChanged() patches it.
-    QList<RecipeRowViewModel> list() const;
+    // Every row, in the query's order, after listReplaced(); rowsChanged() patches it
+    // (new rows at the end). Shared, not copied.
+    const QList<RecipeRowViewModel> &list() const { return m_list; }
 
     // Above this many touched recipes a change reads the whole list again.
     static constexpr int incrementalLimit = 256;
@@ -46,15 +48,21 @@ private:
     void storeChanged();
     void readAll(SqliteDatabase &database);
     void readChanges(SqliteDatabase &database);
-    // The rows of the query among `keys` (all of them when absent), with their keys.
-    [[nodiscard]] std::optional<QList<std::pair<qint64, RecipeRowViewModel>>> readRows(SqliteDatabase &database,
-        const std::optional<QList<qint64>> &keys);
+    // The rows of the query among `keys` (all of them when absent), and their stored keys
+    // at the same positions.
+    [[nodiscard]] bool readRows(SqliteDatabase &database, const std::optional<QList<qint64>> &keys,
+        QList<RecipeRowViewModel> &rows, QList<qint64> &rowKeys);
+    void remove(const QSet<qint64> &keys);
+    void setRows(QList<RecipeRowViewModel> rows, QList<qint64> keys);
     [[nodiscard]] std::optional<qint64> lastTransaction(SqliteDatabase &database);
 
     QPointer<CoreDataService> m_service;
     FetchRequest m_request;
     bool m_hasList = false;
     qint64 m_lastTransaction = 0;
-    QHash<qint64, RecipeRowViewModel> m_rows; // by the stored record's key
-    QList<qint64> m_order;                    // keys in the query's order (after a whole read)
+    // The rows in the query's order (after a whole read), handed out as they are: a first
+    // list of thousands of rows is built once and never copied on its way to the screen.
+    QList<RecipeRowViewModel> m_list;
+    QList<qint64> m_keys;                 // the stored records' keys of m_list's rows
+    QHash<qint64, qsizetype> m_positions; // a stored record's key -> its row
 };

@@ -1,7 +1,5 @@
 #include "Coding/ReferenceDate.h"
 
-#include <QTimeZone>
-
 #include <cmath>
 
 namespace ReferenceDate {
@@ -13,7 +11,7 @@ static constexpr double largestSeconds = 1e13;
 
 QDateTime epoch()
 {
-    return QDateTime::fromMSecsSinceEpoch(epochOffsetMSecs, QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(epochOffsetMSecs, Qt::UTC);
 }
 
 // The instant other programs and stored data use for "never": -63114076800
@@ -21,7 +19,7 @@ QDateTime epoch()
 // proleptic Gregorian 0001-01-01 that QDate would give).
 QDateTime distantPast()
 {
-    return QDateTime::fromMSecsSinceEpoch(-63114076800000LL + epochOffsetMSecs, QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(-63114076800000LL + epochOffsetMSecs, Qt::UTC);
 }
 
 double toSeconds(const QDateTime &date)
@@ -34,7 +32,7 @@ double toSeconds(const QDateTime &date)
     if (!std::isfinite(seconds) || std::fabs(seconds) > largestSeconds)
         return std::nullopt;
     const qint64 msecs = std::llround(seconds * 1000.0) + epochOffsetMSecs;
-    return QDateTime::fromMSecsSinceEpoch(msecs, QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
 }
 
 } // namespace ReferenceDate
