@@ -5,6 +5,7 @@
 // screens must also show no text of the English tables that the Russian ones word
 // differently (an English text there is a key missing from the Russian table or a
 // text that does not come from the tables at all).
+#include "EnglishOnScreen.h"
 #include "LocalHttpServer.h"
 
 #include "App/HearthwiseApp.h"
@@ -13,9 +14,6 @@
 #include "Data/CoreData/CoreDataService.h"
 #include "Environment/AppEnvironment.h"
 #include "Foundation/AtomicFile.h"
-#include "Localization/L10n.h"
-#include "Localization/LocalizedTables.h"
-#include "Localization/StringTable.h"
 #include "Navigation/NavigationModel.h"
 #include "Navigation/RootNavigation.h"
 #include "Settings/LocalRemoteConfigClient.h"
@@ -28,7 +26,6 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -71,25 +68,6 @@ void collect(QQuickItem *under, const std::function<void(QQuickItem *)> &visit)
         visit(child);
         collect(child, visit);
     }
-}
-
-// Texts of the English tables that the Russian tables word differently. Texts
-// with an argument are left out: on screen they carry their values.
-QSet<QString> englishOnlyTexts()
-{
-    const QString root = QStringLiteral(":/HearthwiseKit/Localization/");
-    QSet<QString> english;
-    for (const QString &file : QDir(root + QStringLiteral("en")).entryList(QDir::Files)) {
-        const L10n::StringTable en = L10n::StringTable::load(root + QStringLiteral("en/") + file);
-        const L10n::StringTable ru = L10n::StringTable::load(root + QStringLiteral("ru/") + file);
-        for (const QString &key : en.keys()) {
-            const QString text = en.value(key).trimmed();
-            if (text.size() < 2 || text.contains(u'%') || text.contains(u'{') || text == ru.value(key).trimmed())
-                continue;
-            english.insert(text);
-        }
-    }
-    return english;
 }
 
 } // namespace
@@ -206,10 +184,6 @@ private:
         QCOMPARE(*outcome, CoreDataService::WriteOutcome::saved);
         m_recipeId = UuidText::toText(recipe.id);
         m_categoryId = UuidText::toText(category.id);
-    }
-    bool isEnglish() const
-    {
-        return L10n::bundle().preferredLocalizations().value(0) == QLatin1String(L10n::LocalizedTables::developmentLanguage);
     }
 
 private slots:
@@ -387,23 +361,14 @@ private slots:
     }
     void mainScreensShowNoEnglish()
     {
-        if (isEnglish())
+        if (EnglishOnScreen::textsAreEnglish())
             QSKIP("the app's texts are in English");
         QFETCH(QString, link);
         QFETCH(QString, screen);
-        static const QSet<QString> english = englishOnlyTexts();
-        QVERIFY(!english.isEmpty());
+        QVERIFY(!EnglishOnScreen::englishOnlyTexts().isEmpty());
         m_app->openURL(filled(link));
         QVERIFY2(settled(screen), qPrintable(onScreen()));
-        QStringList found;
-        collect(top(), [&](QQuickItem *candidate) {
-            for (const char *property : {"text", "placeholderText", "title"}) {
-                const QString text = candidate->property(property).toString().trimmed();
-                if (english.contains(text))
-                    found << QStringLiteral("%1 \"%2\" (%3)").arg(candidate->objectName(), text, typeName(candidate));
-            }
-        });
-        found.removeDuplicates();
+        const QStringList found = EnglishOnScreen::find(top());
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
 };

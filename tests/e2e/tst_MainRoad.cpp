@@ -1,16 +1,25 @@
 // A user's main road through the app, as one program: the real app with its real
 // services, store and screens, driven through the items' object names, with
 // recipe pages served on 127.0.0.1. The steps share the app and its store and run
-// in order, each starting where the one before it left the user.
+// in order, each starting where the one before it left the user. The app's session
+// bus is a private one, where the test plays the desktop's notification service. Run
+// with a Russian user language, every screen the walk taps on must show no English
+// text of the tables.
+#include "EnglishOnScreen.h"
+#include "FakeNotificationServer.h"
 #include "LocalHttpServer.h"
+#include "PrivateSessionBus.h"
 
 #include "App/HearthwiseApp.h"
 #include "Data/CoreData/CoreDataService.h"
 #include "Environment/AppEnvironment.h"
 #include "Navigation/RootNavigation.h"
+#include "Timers/Clock.h"
 #include "Web/WebEngineStartup.h"
 
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -27,6 +36,24 @@ Q_IMPORT_QML_PLUGIN(HearthwiseUIPlugin)
 namespace {
 
 constexpr int patience = 20000; // a loaded machine may take this long to show a change
+
+// The test's own session bus, started before the app asks for one; empty error when it runs.
+QString busError;
+
+// The computer's time, moved on by the test: a timer's end comes without waiting for it.
+class SkippingClock : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc().addMSecs(m_skippedMs); }
+    void skip(qint64 seconds)
+    {
+        m_skippedMs += seconds * 1000;
+        emit jumped();
+    }
+
+private:
+    qint64 m_skippedMs = 0;
+};
 
 // A page of the kind a recipe site serves: its recipe as JSON-LD. (No raw strings
 // here: the meta-object compiler reads this file too.)
@@ -57,9 +84,12 @@ class MainRoad : public QObject
 
 private:
     LocalHttpServer m_server{servePage};
+    FakeNotificationServer m_notifications;
+    std::shared_ptr<SkippingClock> m_clock = std::make_shared<SkippingClock>();
     std::unique_ptr<HearthwiseApp> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
+    QStringList m_english; // English texts seen on the screens of the current step
 
     static QQuickItem *find(QQuickItem *under, const QString &name)
     {
@@ -74,13 +104,14 @@ private:
         }
         return nullptr;
     }
-    QQuickItem *item(const QString &name) const
+    QQuickItem *top() const
     {
-        QQuickItem *top = m_window->contentItem();
-        while (top->parentItem())
-            top = top->parentItem();
-        return find(top, name);
+        QQuickItem *item = m_window->contentItem();
+        while (item->parentItem())
+            item = item->parentItem();
+        return item;
     }
+    QQuickItem *item(const QString &name) const { return find(top(), name); }
     QQuickItem *startingWith(QQuickItem *under, const QString &prefix) const
     {
         for (QQuickItem *child : under->childItems()) {
@@ -93,13 +124,7 @@ private:
         }
         return nullptr;
     }
-    QQuickItem *itemStartingWith(const QString &prefix) const
-    {
-        QQuickItem *top = m_window->contentItem();
-        while (top->parentItem())
-            top = top->parentItem();
-        return startingWith(top, prefix);
-    }
+    QQuickItem *itemStartingWith(const QString &prefix) const { return startingWith(top(), prefix); }
     static void names(QQuickItem *under, QStringList &out)
     {
         for (QQuickItem *child : under->childItems()) {
@@ -113,12 +138,19 @@ private:
     // What is on screen, for a failure's message.
     QString onScreen() const
     {
-        QQuickItem *top = m_window->contentItem();
-        while (top->parentItem())
-            top = top->parentItem();
         QStringList out;
-        names(top, out);
+        names(top(), out);
         return out.join(u' ');
+    }
+    // In another language than English, what the user sees before a tap is kept when it
+    // is an English text of the tables; each step fails on them at its end.
+    void lookForEnglish()
+    {
+        if (EnglishOnScreen::textsAreEnglish())
+            return;
+        for (const QString &found : EnglishOnScreen::find(top()))
+            if (!m_english.contains(found))
+                m_english << found;
     }
     // The item once it is on screen and has stopped moving (pages slide in).
     QQuickItem *settled(const QString &name)
@@ -156,6 +188,7 @@ private:
         QQuickItem *target = settled(name);
         if (!target || !drawn())
             return false;
+        lookForEnglish();
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
         return true;
@@ -178,7 +211,16 @@ private slots:
         // The first start's welcome is a sheet of its own, tested elsewhere.
         AppEnvironment::needShowWelcome().setValue(false);
         AppEnvironment::needShowWhatsNewInCurrentVersion().setValue(false);
+        // The desktop's notification service, on the app's bus as another program would be.
+        QVERIFY2(busError.isEmpty(), qPrintable(busError));
+        QDBusConnection desktop = QDBusConnection::connectToBus(
+            QString::fromUtf8(qgetenv("DBUS_SESSION_BUS_ADDRESS")), QStringLiteral("desktop"));
+        QVERIFY(desktop.isConnected());
+        QVERIFY(m_notifications.serveOn(desktop, true));
+        QVERIFY2(QDBusConnection::sessionBus().interface()->isServiceRegistered(FakeNotificationServer::serviceName),
+                 "the app's session bus is not the test's own");
         m_app = std::make_unique<HearthwiseApp>(RootNavigation::Idiom::phone);
+        m_app->delegate().useClock(m_clock);
         m_app->launch();
         AppScene::setInstance(&m_app->scene());
         m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -198,6 +240,13 @@ private slots:
         if (m_app)
             m_app->terminate();
         m_app.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("desktop"));
+    }
+
+    void cleanup()
+    {
+        const QStringList english = std::exchange(m_english, {});
+        QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("English on screen: ") + english.join(QStringLiteral("; "))));
     }
 
     // 1. An empty collection; a recipe added from a copied link; the home screen shows it.
@@ -214,28 +263,62 @@ private slots:
         QCOMPARE(storedRecipes(), 1);
     }
 
-    // 2. The recipe opens; a time of a step starts a timer in the bar.
+    // 2. The recipe opens; a time of a step starts a timer in the bar; at its end the
+    // desktop shows its notification, and a click on it opens the recipe at that step.
     void openAndStartATimer()
     {
         QVERIFY(click("tab-featured"));
         QQuickItem *tile = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((tile = itemStartingWith("recipeTile-")), patience);
+        const QString recipeId = tile->objectName().mid(int(qstrlen("recipeTile-")));
         QVERIFY(click(tile->objectName()));
         QTRY_VERIFY_WITH_TIMEOUT(item("recipeTitle"), patience);
         QCOMPARE(item("recipeTitle")->property("text").toString(), QStringLiteral("Lentil Soup"));
-        // "Simmer for 10 minutes.": the time begins after "Simmer for ".
+        // "Simmer for 10 minutes.", the second step: the time begins after "Simmer for ".
         QQuickItem *step = settled("stepText-1");
         QVERIFY(step);
         QVERIFY(drawn());
+        lookForEnglish();
         QRectF span;
         QMetaObject::invokeMethod(step, "positionToRectangle", Q_RETURN_ARG(QRectF, span), Q_ARG(int, 12));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, step->mapToScene(QPointF(span.x(), span.center().y())).toPoint());
         QVERIFY2(click("addTimerButton"), qPrintable(onScreen()));
-        // A first timer may ask for leave to notify; either way the timer runs.
+        // The first timer asks for leave to notify.
+        QTRY_VERIFY2_WITH_TIMEOUT(item("permissionAllow") || item("timerLabel"), qPrintable(onScreen()), patience);
         if (item("permissionAllow"))
             QVERIFY(click("permissionAllow"));
         QTRY_VERIFY2_WITH_TIMEOUT(item("timerLabel"), qPrintable(onScreen()), patience);
+        QVERIFY(m_notifications.shown.isEmpty());
+
+        // Ten minutes on, the timer has ended and the desktop shows it.
+        m_clock->skip(10 * 60 + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_notifications.shown.size(), 1, patience);
+        const FakeNotificationServer::Shown shown = m_notifications.shown.first();
+        QCOMPARE(shown.summary, QStringLiteral("Lentil Soup"));
+        QVERIFY2(shown.body.contains(QStringLiteral("10 minutes")), qPrintable(shown.body));
+        QCOMPARE(shown.actions.value(0), QStringLiteral("default"));
+
+        // The user clicks it: the app opens the link it carries, to the recipe at that step.
+        QSignalSpy opened(&m_app->delegate(), &AppDelegate::openLink);
+        QVERIFY(m_notifications.invokeAction(shown.id, QStringLiteral("default")));
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, patience);
+        QCOMPARE(opened.first().first().toString(),
+                 QStringLiteral("savoro://recipe?tab=all&recipeID=") + recipeId + QStringLiteral("&recipeStep=2"));
+        QQuickItem *steps = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((steps = item("stepsList")) && steps->property("shownRow").toInt() == 1,
+                                  qPrintable(onScreen()), patience);
+        QCOMPARE(item("recipeTitle")->property("text").toString(), QStringLiteral("Lentil Soup"));
+        QVERIFY(settled("stepText-1"));
+        const QQuickItem *shownStep = item("stepText-1");
+        const QRectF inList = shownStep->mapRectToItem(steps, QRectF(0, 0, shownStep->width(), shownStep->height()));
+        QVERIFY2(inList.top() >= -1 && inList.bottom() <= steps->height() + 1, "the step is not in view");
+
+        // The ended timer goes; back on the lists the user started from.
         QVERIFY(click("timerRemove"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item("timerLabel"), patience);
+        QVERIFY(click("backButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item("recipeDetailPage"), patience);
+        QVERIFY(click("tab-featured"));
         QVERIFY(click("backButton"));
         QTRY_VERIFY_WITH_TIMEOUT(!item("recipeDetailPage"), patience);
     }
@@ -294,6 +377,8 @@ int main(int argc, char *argv[])
 {
     WebEngineStartup::prepare();
     QGuiApplication app(argc, argv);
+    PrivateSessionBus bus;
+    busError = bus.startAsSessionBus();
     QGuiApplication::setApplicationName(QStringLiteral("Savoro"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("dev.tolmerin"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));

@@ -1,3 +1,6 @@
+#include "FakeNotificationServer.h"
+#include "PrivateSessionBus.h"
+
 #include "Notifications/FreedesktopNotificationPresenter.h"
 #include "Notifications/UserNotificationCenter.h"
 #include "Settings/UserDefaults.h"
@@ -6,59 +9,17 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimeZone>
 
-// Plays the desktop's notification service on a private bus: records what it is asked
-// to show and can send the service's signals.
-class NotificationServer : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    struct Shown
-    {
-        QString summary;
-        QString body;
-        QStringList actions;
-        QVariantMap hints;
-    };
-
-    QList<Shown> shown;
-    QList<uint> closed;
-    QStringList capabilities{QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("body-markup")};
-
-public slots:
-    QStringList GetCapabilities() { return capabilities; }
-
-    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body,
-                const QStringList &actions, const QVariantMap &hints, int)
-    {
-        shown.append({summary, body, actions, hints});
-        return uint(shown.size() + 40);
-    }
-
-    void CloseNotification(uint id) { closed.append(id); }
-};
-
 class tst_FreedesktopNotificationPresenter : public QObject
 {
     Q_OBJECT
 
-    QProcess daemon;
+    PrivateSessionBus daemon;
     QString address;
-
-    void sendSignal(const QString &name, const QList<QVariant> &arguments)
-    {
-        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                                         QStringLiteral("org.freedesktop.Notifications"), name);
-        signal.setArguments(arguments);
-        QVERIFY(QDBusConnection("server").send(signal));
-    }
 
     // Waits for an answer from the service: the service answers in order, so every
     // answer it sent before (an id, its capabilities) has been handled by then.
@@ -72,34 +33,25 @@ class tst_FreedesktopNotificationPresenter : public QObject
     }
 
     // Puts `server` on the service's path, in place of any earlier one.
-    void serveOnServerBus(NotificationServer *server)
+    void serveOnServerBus(FakeNotificationServer *server, bool claimName = false)
     {
-        QDBusConnection bus("server");
-        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
-        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), server,
-                                   QDBusConnection::ExportAllSlots));
+        QVERIFY(server->serveOn(QDBusConnection("server"), claimName));
     }
 
 private slots:
     void initTestCase()
     {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (program.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
             QSKIP("dbus-daemon is not installed, so no private session bus can be started");
-        daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                               QStringLiteral("--print-address=1")});
-        QVERIFY(daemon.waitForStarted());
-        QTRY_VERIFY(daemon.canReadLine());
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
-        QVERIFY(!address.isEmpty());
+        const QString error = daemon.start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        address = daemon.address();
     }
 
     void cleanupTestCase()
     {
         QDBusConnection::disconnectFromBus("server");
         QDBusConnection::disconnectFromBus("client");
-        daemon.terminate();
-        daemon.waitForFinished();
     }
 
     void noServiceNoNotifications()
@@ -113,9 +65,8 @@ private slots:
     {
         QDBusConnection serverBus = QDBusConnection::connectToBus(address, "server");
         QVERIFY(serverBus.isConnected());
-        NotificationServer server;
-        serveOnServerBus(&server);
-        QVERIFY(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        FakeNotificationServer server;
+        serveOnServerBus(&server, true);
 
         QDBusConnection bus = QDBusConnection::connectToBus(address, "client");
         FreedesktopNotificationPresenter presenter(bus);
@@ -128,7 +79,7 @@ private slots:
         notification.request.content.body = QStringLiteral("Done");
         presenter.present(notification, true);
         QTRY_COMPARE(server.shown.size(), 1);
-        const NotificationServer::Shown &shown = server.shown.first();
+        const FakeNotificationServer::Shown &shown = server.shown.first();
         QCOMPARE(shown.summary, QStringLiteral("Fish & <chips>"));
         QCOMPARE(shown.body, QStringLiteral("25-30 minutes\nDone"));
         QCOMPARE(shown.actions.value(0), QStringLiteral("default"));
@@ -137,8 +88,8 @@ private slots:
         // A tap on our notification comes back with our identifier; others are ignored.
         QSignalSpy activated(&presenter, &UserNotificationPresenter::activated);
         roundTrip();
-        sendSignal(QStringLiteral("ActionInvoked"), {uint(99), QStringLiteral("default")});
-        sendSignal(QStringLiteral("ActionInvoked"), {uint(41), QStringLiteral("default")});
+        QVERIFY(server.invokeAction(99u, QStringLiteral("default")));
+        QVERIFY(server.invokeAction(41u, QStringLiteral("default")));
         QTRY_COMPARE(activated.count(), 1);
         QCOMPARE(activated.first().first().toString(), QStringLiteral("TIMER-1"));
 
@@ -146,7 +97,7 @@ private slots:
         QTRY_COMPARE(server.closed, QList<uint>{41});
 
         QSignalSpy dismissed(&presenter, &UserNotificationPresenter::dismissed);
-        sendSignal(QStringLiteral("NotificationClosed"), {uint(41), uint(3)});
+        QVERIFY(server.close(41u, 3u));
         QTRY_COMPARE(dismissed.count(), 1);
     }
 
@@ -163,7 +114,7 @@ private slots:
     {
         QFETCH(bool, readsMarkup);
         QFETCH(QString, body);
-        NotificationServer server;
+        FakeNotificationServer server;
         if (!readsMarkup)
             server.capabilities.removeAll(QStringLiteral("body-markup"));
         serveOnServerBus(&server);
@@ -183,7 +134,7 @@ private slots:
     // the app gets the user info back.
     void tapReachesTheApp()
     {
-        NotificationServer server;
+        FakeNotificationServer server;
         serveOnServerBus(&server);
         ManualClock clock(QDateTime(QDate(2026, 12, 26), QTime(18, 0), QTimeZone::utc()));
         UserDefaults store(QStringLiteral("group.dev.tolmerin.share"));
@@ -201,7 +152,7 @@ private slots:
 
         QSignalSpy tapped(&center, &UserNotificationCenter::didReceive);
         roundTrip();
-        sendSignal(QStringLiteral("ActionInvoked"), {uint(41), QStringLiteral("default")});
+        QVERIFY(server.invokeAction(41u, QStringLiteral("default")));
         QTRY_COMPARE(tapped.count(), 1);
         const auto response = tapped.first().first().value<UserNotificationResponse>();
         QCOMPARE(response.notification.request.content.userInfo.value("recipeStep").toString(), QStringLiteral("3"));

@@ -206,7 +206,7 @@ void AppDelegate::registerDependencies()
         *settings, [appSettings] { return appSettings->discoverLanguage(); }, session.get()));
     s.store(std::make_shared<ListProvider<RecipeCategory>>(
         store.get(), QList<SortDescriptor>{SortDescriptor{QStringLiteral("index"), true}}, std::nullopt));
-    auto clock = s.store(std::make_shared<SystemClock>());
+    auto clock = s.store<Clock>(m_clock ? m_clock : std::make_shared<SystemClock>());
     auto ticker = s.store(std::make_shared<Ticker>(clock.get()));
     auto presenter = s.store(std::make_shared<FreedesktopNotificationPresenter>());
     auto notifications = s.store(std::make_shared<UserNotificationCenter>(UserDefaults::shared(), presenter.get(),

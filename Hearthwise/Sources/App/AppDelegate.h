@@ -10,6 +10,7 @@
 #include <memory>
 
 class AppRemoteConfig;
+class Clock;
 class CoreDataService;
 class CountProvider;
 class UserNotificationResponse;
@@ -30,6 +31,9 @@ public:
     explicit AppDelegate(QObject *parent = nullptr);
     ~AppDelegate() override;
 
+    // The clock the timers and notifications run on, in place of the computer's: set
+    // before the launch, by tests that move time on instead of waiting for it.
+    void useClock(std::shared_ptr<Clock> clock) { m_clock = std::move(clock); }
     void didFinishLaunching(const QVariantMap &launchOptions = {});
     void applicationWillTerminate();
     // A link handed to the app from outside: logged and given to the attribution client.
@@ -67,4 +71,5 @@ private:
     UserDefault<bool> m_isFirstStart;
     std::shared_ptr<DependencyStorage> m_storage = std::make_shared<DependencyStorage>();
     std::unique_ptr<CountProvider> m_recipeCount;
+    std::shared_ptr<Clock> m_clock;
 };

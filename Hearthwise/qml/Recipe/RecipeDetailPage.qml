@@ -40,7 +40,10 @@ Item {
         page.closed()
     }
     function applyStepIndex() {
-        if (!vm.loaded || !page.stepsList)
+        // Only the screen on show takes the step: the same recipe may also lie open in
+        // another tab, or under the top of a stack, and must not take a step meant for
+        // the screen a link just opened.
+        if (!vm.loaded || !page.stepsList || !page.visible)
             return
         const row = vm.takeStepIndex(page.navigationModel)
         if (row >= 0)
