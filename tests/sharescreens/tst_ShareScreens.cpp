@@ -231,6 +231,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(qml, QStringLiteral("markdownPreview")), 20000);
         const QString markdown = item(qml, QStringLiteral("markdownPreview"))->property("text").toString();
         QVERIFY(markdown.startsWith(QStringLiteral("# ") + soup.name));
+        // The phone's sheet shows its drag indicator clear of the bar's buttons.
+        const auto sceneRect = [&](const QString &name) {
+            QQuickItem *found = item(qml, name);
+            return found->mapRectToScene(QRectF(0, 0, found->width(), found->height()));
+        };
+        QVERIFY(shown(qml, QStringLiteral("formSheetDragIndicator")));
+        QVERIFY(!sceneRect(QStringLiteral("formSheetDragIndicator")).intersects(sceneRect(QStringLiteral("share"))));
+        QVERIFY(!sceneRect(QStringLiteral("formSheetDragIndicator")).intersects(sceneRect(QStringLiteral("cancel"))));
 
         QVERIFY(tap(qml, QStringLiteral("share-format")));
         QTRY_VERIFY(opened(qml, QStringLiteral("shareFormatMenu")));

@@ -88,6 +88,7 @@ private slots:
     void backgroundStaysUsable();
     void dragIndicatorMovesTheCard_data();
     void dragIndicatorMovesTheCard();
+    void thePlatformSheetIsDraggedClosedByItsIndicator();
 };
 
 void tst_FormSheet::dismissFromTheCard_data()
@@ -310,6 +311,26 @@ void tst_FormSheet::dragIndicatorMovesTheCard()
         QTRY_COMPARE(card->y(), (800.0 - 620) / 2);
     else
         QTRY_VERIFY(scene.item(QStringLiteral("formSheetCard")) == nullptr);
+}
+
+void tst_FormSheet::thePlatformSheetIsDraggedClosedByItsIndicator()
+{
+    QmlScene scene;
+    QVERIFY2(scene.load(owner), qPrintable(scene.errors()));
+    scene.root()->setProperty("sizeClass", 1);
+    scene.root()->setProperty("showsDragIndicator", true);
+    scene.root()->setProperty("shown", true);
+    QObject *platformSheet = scene.root()->findChild<QObject *>(QStringLiteral("formSheetPlatformSheet"));
+    QTRY_VERIFY(platformSheet->property("opened").toBool());
+    QQuickItem *indicator = scene.item(QStringLiteral("formSheetDragIndicator"));
+    QVERIFY(indicator && indicator->isVisible());
+
+    const QPoint start = indicator->mapToScene(QPointF(indicator->width() / 2, indicator->height() / 2)).toPoint();
+    QTest::mousePress(scene.window(), Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(scene.window(), start + QPoint(0, 30 * step));
+    QTest::mouseRelease(scene.window(), Qt::LeftButton, {}, start + QPoint(0, 600));
+    QTRY_COMPARE(events(scene), (QStringList{"dismiss while true", "presented false"}));
 }
 
 QTEST_MAIN(tst_FormSheet)

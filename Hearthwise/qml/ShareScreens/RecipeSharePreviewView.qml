@@ -28,18 +28,20 @@ Rectangle {
         onShareRequested: (format, options) => preview.flow.shareArtifact(format, options)
     }
 
-    // The inline bar, without a title: Cancel and Share. The sheet's drag indicator
-    // sits over its middle.
+    // The inline bar, without a title: Cancel and Share, set a little low to leave the
+    // sheet's drag indicator room above them.
     Item {
         id: bar
         objectName: "sharePreviewBar"
+        readonly property real indicatorRoom: 8
         width: preview.width
-        height: Theme.touchTarget + Theme.spacing
+        height: Theme.touchTarget + Theme.spacing + indicatorRoom
         ModalButton {
             objectName: "cancel"
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacing / 2
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: bar.indicatorRoom / 2
             text: Texts.localized("Misc.Cancel")
             systemImage: "xmark"
             Accessible.name: text
@@ -52,6 +54,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: Theme.padding
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: bar.indicatorRoom / 2
             height: 36
             width: shareLabel.implicitWidth + 2 * Theme.padding
             onClicked: previewModel.share()
