@@ -110,6 +110,29 @@ private slots:
                                                             << QStringList{"Heat.", "Method: stir slowly."};
         QTest::newRow("a step about steps stays") << QByteArray("[\"Step back and let it rest.\"]")
                                                   << QStringList{"Step back and let it rest."};
+        QTest::newRow("a yield ending the last step") << QByteArray("[\"Heat.\", \"Freeze for up to 3 months. Serves 4\"]")
+                                                      << QStringList{"Heat.", "Freeze for up to 3 months."};
+        QTest::newRow("a time ending the last step stays") << QByteArray("[\"Heat.\", \"Stir. Cook for 4 minutes\"]")
+                                                           << QStringList{"Heat.", "Stir. Cook for 4 minutes"};
+    }
+
+    void yieldEndingTheLastStep_data()
+    {
+        QTest::addColumn<QString>("dataYield");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("taken when the data has none") << QString() << "4";
+        QTest::newRow("the data's own yield kept") << "6 servings" << "6";
+    }
+
+    void yieldEndingTheLastStep()
+    {
+        QFETCH(QString, dataYield);
+        QFETCH(QString, expected);
+        RecipeDraft draft;
+        draft.name = QStringLiteral("Soup");
+        draft.yield = dataYield;
+        draft.steps = {{QStringLiteral("Simmer, then blend. Serves 4"), false, {}}};
+        QCOMPARE(DraftNormalizer::normalized(draft, page).yield, expected);
     }
 
     void steps()

@@ -1,6 +1,7 @@
 // What the generic reader takes for the heading of a recipe's part, in the
-// languages it reads; and that a page's class names are found for the
-// readers that look for a plugin's or a microformat's markup.
+// languages it reads; which yield a page's text labels; and that a page's
+// class names are found for the readers that look for a plugin's or a
+// microformat's markup.
 
 #include "Data/Importer/GenericRecipeCollector.h"
 #include "Data/Importer/HtmlDocument.h"
@@ -62,6 +63,38 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(Kind, kind);
         QCOMPARE(GenericRecipeCollector::kindOf(heading), kind);
+    }
+
+    void labelledYield_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("yield");
+        const auto row = [](const char *name, const char *body, const char *yield) {
+            QTest::newRow(name) << QByteArray(body) << QString::fromUtf8(yield);
+        };
+        row("label and number in one line", "<ul><li class='servings'>Serves <strong>5</strong></li></ul>", "5");
+        row("label in bold, number on the next line", "<p><b>Makes:</b><br>12</p>", "12");
+        row("bold label at the end of a step",
+            "<ol><li>Cool and freeze for up to 3 months, if you like a long sentence. <b>Serves 4</b></li></ol>",
+            "4");
+        row("number first", "<div class='portions'><span>4 Portionen</span></div>", "4 Portionen");
+        row("range first", "<div>2 - 4 porcje</div>", "2 - 4 porcje");
+        row("value apart from its label", "<div><p>Ración para:</p><p>1 personas</p></div>", "1 personas");
+        row("in a heading", "<h4>Makes 1 slice = 12 pieces</h4>", "1 slice = 12 pieces");
+        row("first one wins", "<p>Serves: 6</p><div class='more'><p>Serves 2</p></div>", "6");
+        row("no number", "<p>Serves as a side dish</p>", "");
+        row("a count of other things", "<ul><li>3 drawers</li><li>Servings of advice: many</li></ul>", "");
+        row("inside a script", "<script>var servings = 'Serves 4';</script>", "");
+        row("a long text around it", "<p>This dish serves 4 people when it is eaten with bread and a salad on the side.</p>",
+            "");
+    }
+
+    void labelledYield()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, yield);
+        const HtmlDocument document = HtmlDocument::parse("<html><body>" + body + "</body></html>");
+        QCOMPARE(GenericRecipeCollector::labelledYield(document), yield);
     }
 
     void pageClasses()

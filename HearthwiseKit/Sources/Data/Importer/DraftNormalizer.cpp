@@ -220,6 +220,26 @@ QString servingCount(const QString &yield)
     return numbers.join(u'-');
 }
 
+// "... freeze for up to 3 months. Serves 4": a page that ends its last step
+// with the yield, which is no step. The recipe takes it when it has none.
+void takeTrailingYield(RecipeDraft &draft)
+{
+    if (draft.steps.isEmpty() || draft.steps.last().isSection)
+        return;
+    static const QRegularExpression tail(QStringLiteral("[.!?)]\\s+([^.!?\\s][^.!?]{2,30})$"));
+    QString &text = draft.steps.last().text;
+    const QRegularExpressionMatch match = tail.match(text);
+    if (!match.hasMatch())
+        return;
+    const QString phrase = match.captured(1).trimmed();
+    const QString count = servingCount(phrase);
+    if (count == phrase)
+        return;
+    text = text.left(match.capturedStart(1)).trimmed();
+    if (draft.yield.isEmpty())
+        draft.yield = count;
+}
+
 } // namespace
 
 namespace DraftNormalizer {
@@ -248,6 +268,7 @@ RecipeDraft normalized(RecipeDraft draft, const QUrl &pageUrl)
         draft.totalTime = draft.preparationTime.value_or(0) + draft.cookingTime.value_or(0);
     cleanIngredients(draft);
     cleanSteps(draft, pageUrl);
+    takeTrailingYield(draft);
     cleanImages(draft, pageUrl);
     const QUrl video = resolvedWebUrl(pageUrl, draft.videoUrl);
     draft.videoUrl = video.isEmpty() ? QString() : video.toString();

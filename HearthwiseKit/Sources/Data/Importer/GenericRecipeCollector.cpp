@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 using Node = HtmlDocument::Node;
@@ -20,19 +22,110 @@ constexpr qsizetype maxHeadingLength = 50;
 // (a bold paragraph, a tab's label) ranks below them all.
 constexpr int labelRank = 7;
 
-// Elements that may carry a heading's text. Long texts are no headings. One
-// step with a test of the name, not a union of paths: libxml2 merges the node
-// sets of a union pair by pair, which is quadratic on a page of many
-// thousand paragraphs.
-const QString &headingCandidates()
+// Short elements above the page's texts, in the page's order: each text's
+// ancestors a few levels up, outermost first, while their text stays short.
+// Walked from the texts: an XPath test on every element costs libxml2 far
+// more than the parse (and a union of paths is quadratic in libxml2).
+// The length of a text without its runs of white space: the cheap measure
+// of an element's size, before the text is cleaned.
+qsizetype visibleLength(const QString &text)
 {
-    static const QString xpath = QStringLiteral(
-        "//*[self::h1 or self::h2 or self::h3 or self::h4 or self::h5 or self::h6 or self::p or self::strong"
-        " or self::b or self::em or self::i or self::a or self::dt or self::th or self::summary or self::legend"
-        " or self::label or self::button or (self::span and not(*)) or (self::div and not(*))]"
-        "[string-length(normalize-space()) <= %1][normalize-space()]")
-                                     .arg(maxHeadingLength * 2);
-    return xpath;
+    qsizetype length = 0;
+    bool space = true;
+    for (const QChar c : text) {
+        const bool isSpace = c.isSpace();
+        length += isSpace && space ? 0 : 1;
+        space = isSpace;
+    }
+    return length;
+}
+
+// Short elements of the kinds `isKind` accepts above the page's texts that
+// `accept` accepts, in the page's order: each text's ancestors a few levels
+// up, outermost first, while their text stays short. Walked from the texts:
+// an XPath test on every element costs libxml2 far more than the parse.
+template<typename Kind, typename Accept>
+QList<Node> shortElementsAboveTexts(const HtmlDocument &document, qsizetype maxLength, Kind &&isKind,
+    Accept &&accept)
+{
+    QList<Node> found;
+    Node lastParent;
+    // Neighbouring texts share their ancestors: each is judged once while
+    // the walk stays near it (a page's body is not measured for every text
+    // directly inside it).
+    enum class Verdict { candidate, passOver, tooLarge };
+    QList<std::pair<Node, Verdict>> recentlyJudged;
+    const auto judged = [&](const Node &element, auto &&judge) {
+        for (qsizetype i = 0; i < recentlyJudged.size(); ++i) {
+            if (recentlyJudged[i].first == element) {
+                const auto entry = recentlyJudged[i];
+                recentlyJudged.remove(i);
+                recentlyJudged.append(entry);
+                return entry.second;
+            }
+        }
+        const Verdict verdict = judge();
+        if (recentlyJudged.size() >= 24)
+            recentlyJudged.removeFirst();
+        recentlyJudged.append({element, verdict});
+        return verdict;
+    };
+    for (const Node &text : document.select(QStringLiteral("//text()"))) {
+        Node element = text.parent();
+        // Texts side by side in one element lead to the same elements.
+        if (element.isNull() || element == lastParent)
+            continue;
+        const QString own = text.text();
+        if (visibleLength(own) > maxLength || !accept(own))
+            continue;
+        lastParent = element;
+        const QString parentName = element.name();
+        if (parentName == QLatin1String("script") || parentName == QLatin1String("style"))
+            continue;
+        QList<Node> chain;
+        // A heading or a label sits a few levels above its text, in an
+        // element of few children; the text of a larger one is not built.
+        for (int depth = 0; depth < 4 && !element.isNull(); ++depth, element = element.parent()) {
+            const Verdict verdict = judged(element, [&] {
+                if (element.childElements().size() > 6)
+                    return Verdict::tooLarge;
+                if (!isKind(element))
+                    return Verdict::passOver;
+                return visibleLength(element.text()) > maxLength ? Verdict::tooLarge : Verdict::candidate;
+            });
+            if (verdict == Verdict::tooLarge)
+                break;
+            if (verdict == Verdict::candidate)
+                chain.prepend(element);
+        }
+        // An element holding several texts is reached from each of them.
+        for (const Node &candidate : std::as_const(chain)) {
+            const auto recent = found.size() > 16 ? found.end() - 16 : found.begin();
+            if (std::find(recent, found.end(), candidate) == found.end())
+                found.append(candidate);
+        }
+    }
+    return found;
+}
+
+// Elements that may carry a heading's text. Long texts are no headings.
+QList<Node> headingCandidates(const HtmlDocument &document)
+{
+    static const QStringList names = {QStringLiteral("h1"), QStringLiteral("h2"), QStringLiteral("h3"),
+        QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6"), QStringLiteral("p"),
+        QStringLiteral("strong"), QStringLiteral("b"), QStringLiteral("em"), QStringLiteral("i"), QStringLiteral("a"),
+        QStringLiteral("dt"), QStringLiteral("th"), QStringLiteral("summary"), QStringLiteral("legend"),
+        QStringLiteral("label"), QStringLiteral("button")};
+    const auto isKind = [](const Node &element) {
+        const QString name = element.name();
+        if (name == QLatin1String("span") || name == QLatin1String("div"))
+            return element.childElements().isEmpty();
+        return names.contains(name);
+    };
+    const auto hasLetter = [](const QString &text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    };
+    return shortElementsAboveTexts(document, maxHeadingLength * 2, isKind, hasLetter);
 }
 
 int headingRank(const QString &name)
@@ -529,13 +622,21 @@ std::pair<Label, QString> labelled(const QString &text)
         "voorbereidingstijd|время подготовки)|"
         "(cook(?:ing)?(?: time)?|temps de cuisson|cuisson|kochzeit|backzeit|garzeit|tempo di cottura|"
         "tempo de cozedura|tiempo de cocción|czas gotowania|kooktijd|время приготовления)|"
-        "(serves|servings|yields?|portions?|portionen|personnes|personen|porzioni|persone|personas|porciones|"
-        "porções|porcje|porcji|порции|порций))"
+        "(serves|servings|yields?|makes|portions?|portionen|personnes|personen|porzioni|persone|personas|porciones|"
+        "raci[oó]n(?: para)?|raciones|porções|porcje|porcji|adag|порции|порций))"
         "\\s*[:=]?\\s*(\\d.*)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    // The number first: "4 Portionen", "2 - 4 porcje", "6 servings".
+    static const QRegularExpression countFirst(QStringLiteral(
+        "^\\d+(?:\\s*(?:-|–|to|bis|à|a)\\s*\\d+)?\\s+(?:servings?|portions?|portionen|personnes|personen|"
+        "persone|personas|porzioni|porciones|raciones|porções|porcje|porcji|adag|порции|порций|порция)(?![\\p{L}]).*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    if (!match.hasMatch()) {
+        if (countFirst.match(text).hasMatch())
+            return {Label::yield, text};
         return {Label::none, {}};
+    }
     const QString value = match.captured(5).trimmed();
     for (int group = 1; group <= 4; ++group) {
         if (match.capturedLength(group) > 0)
@@ -544,14 +645,33 @@ std::pair<Label, QString> labelled(const QString &text)
     return {Label::none, {}};
 }
 
+bool mayHoldLabel(const Node &element)
+{
+    static const QStringList names = {QStringLiteral("li"), QStringLiteral("p"), QStringLiteral("dd"),
+        QStringLiteral("td"), QStringLiteral("tr"), QStringLiteral("span"), QStringLiteral("b"),
+        QStringLiteral("strong"), QStringLiteral("h2"), QStringLiteral("h3"), QStringLiteral("h4"),
+        QStringLiteral("h5"), QStringLiteral("h6")};
+    const QString name = element.name();
+    if (name == QLatin1String("div"))
+        return element.evaluate(QStringLiteral("count(.//*)")).toInt() <= 4;
+    return names.contains(name);
+}
+
+bool hasDigit(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Short elements with a digit, where a page writes a labelled yield or time.
+QList<Node> labelCandidates(const HtmlDocument &document)
+{
+    return shortElementsAboveTexts(document, 60, mayHoldLabel, hasDigit);
+}
+
 // The first yield and times the page labels in its text.
 void readLabels(const HtmlDocument &document, RecipeDraft &draft)
 {
-    const QList<Node> candidates = document.select(QStringLiteral(
-        "//*[self::li or self::p or self::dd or self::td or self::tr or self::span"
-        " or (self::div and count(.//*) <= 4)][string-length(normalize-space()) <= 60]"
-        "[contains(translate(., '0123456789', '##########'), '#')]"));
-    for (const Node &element : candidates) {
+    for (const Node &element : labelCandidates(document)) {
         const auto [label, value] = labelled(TextNormalizer::clean(element.text()));
         switch (label) {
         case Label::none:
@@ -629,7 +749,7 @@ HeadingKind kindOf(const QString &raw)
 RecipeDraft collect(const HtmlDocument &document)
 {
     RecipeDraft draft;
-    const QList<Node> headings = document.select(headingCandidates());
+    const QList<Node> headings = headingCandidates(document);
     bool haveIngredients = false;
     bool haveSteps = false;
     for (const Node &heading : headings) {
@@ -670,6 +790,16 @@ RecipeDraft collect(const HtmlDocument &document)
             draft.images.append({picture, 0, 0});
     }
     return draft;
+}
+
+QString labelledYield(const HtmlDocument &document)
+{
+    for (const Node &element : labelCandidates(document)) {
+        const auto [label, value] = labelled(TextNormalizer::clean(element.text()));
+        if (label == Label::yield && !value.isEmpty())
+            return value;
+    }
+    return {};
 }
 
 bool isRecipe(const RecipeDraft &draft)

@@ -24,6 +24,9 @@ namespace GenericRecipeCollector {
 enum class HeadingKind { none, ingredients, steps };
 
 RecipeDraft collect(const HtmlDocument &document);
+// The first yield the page's text labels ("Serves 4", "Makes: 12", "4
+// Portionen"), for a recipe whose data leaves it out; empty when none.
+[[nodiscard]] QString labelledYield(const HtmlDocument &document);
 // Whether a draft read by `collect` alone is a recipe, not an article that
 // happens to have lists.
 [[nodiscard]] bool isRecipe(const RecipeDraft &draft);

@@ -204,9 +204,15 @@ std::optional<RecipeDraft> Parser::collect(const HtmlDocument &document, const Q
     // ones before it left empty. A known site's rules replace what they find
     // (a site has rules because its data is poor).
     std::optional<RecipeDraft> found;
-    merge(found, JsonLdCollector::collect(document));
+    std::optional<RecipeDraft> jsonLd = JsonLdCollector::collect(document);
+    std::optional<RecipeDraft> microdata = MicrodataCollector::collect(document);
+    // Complete data is the site's own word on its recipe: its text is not
+    // searched for what the data leaves out (and the fast path, which reads
+    // such a page without its text, gives the same recipe).
+    const bool completeData = isComplete(jsonLd) || isComplete(microdata);
+    merge(found, std::move(jsonLd));
     merge(found, NextDataCollector::collect(document));
-    merge(found, MicrodataCollector::collect(document));
+    merge(found, std::move(microdata));
     const PageClasses classes = PageClasses::of(document);
     if (classes.contains(u"hrecipe") || classes.contains(u"h-recipe"))
         merge(found, HRecipeCollector::collect(document));
@@ -225,6 +231,8 @@ std::optional<RecipeDraft> Parser::collect(const HtmlDocument &document, const Q
         return std::nullopt;
     applyCardGroups(*found, SiteRuleCollector::cardGroups(document, m_rules.recipeCards(), classes));
     found->fillGapsFrom(PageMetadataCollector::collect(document));
+    if (found->yield.isEmpty() && !completeData)
+        found->yield = GenericRecipeCollector::labelledYield(document);
     return found;
 }
 
