@@ -1,6 +1,6 @@
 // Pictures of the home screen and its sheets to look at (not a test): the empty
-// state, a filled collection, edit mode, the profile, the welcome and the what's-new
-// sheet, in the phone or the pad idiom. Run under Xvfb:
+// state, a filled collection, edit mode, the profile, its sharing tutorial playing,
+// the welcome and the what's-new sheet, in the phone or the pad idiom. Run under Xvfb:
 //   featured_screenshots phone|pad OUTPUT_FOLDER
 
 #include "FeaturedFixture.h"
@@ -148,6 +148,16 @@ int main(int argc, char *argv[])
     });
     ok &= shoot(QStringLiteral("home-edit"), [](QmlScene &, FeaturedController &c) { c.toggleEditMode(); });
     ok &= shoot(QStringLiteral("profile"), [](QmlScene &, FeaturedController &c) { c.showProfile(); });
+    ok &= shoot(QStringLiteral("tutorial"), [](QmlScene &qml, FeaturedController &c) {
+        c.showProfile();
+        settle(1200);
+        for (const char *row : {"faqRow", "tutorialRow"}) {
+            if (QQuickItem *item = qml.item(QString::fromLatin1(row)))
+                qml.click(item);
+            settle(1200);
+        }
+        settle(2000); // a few frames into the video
+    });
     ok &= shoot(QStringLiteral("welcome"), [&](QmlScene &, FeaturedController &) {
         navigation.setFeaturedModal(FeaturedModalKind::welcome());
     });

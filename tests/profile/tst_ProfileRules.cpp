@@ -1,6 +1,6 @@
 // The profile's and the launch sheets' rules: version order, the widgets article,
 // the version text, which links open, the sync row, the support mail's contents,
-// the feature-list resources and which sheet a launch offers.
+// the feature-list resources, which sheet a launch offers and the tutorial video's copy.
 
 #include "Onboarding/LaunchSheets.h"
 #include "Onboarding/WhatsNew.h"
@@ -8,9 +8,11 @@
 #include "Profile/ProfileTexts.h"
 #include "Profile/ProfileViewModel.h"
 #include "Profile/SupportMail.h"
+#include "Profile/TutorialVideo.h"
 #include "Settings/AppRemoteConfig.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +36,12 @@ bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -305,6 +313,47 @@ private slots:
         QCOMPARE(made.before, before);
         QCOMPARE(made.brand, QStringLiteral("Savoro"));
         QCOMPARE(made.after, after);
+    }
+
+    // The player and the desktop's player get a copy of the shipped video in the private
+    // folder: made when missing, remade when it differs, and a symlink planted in its
+    // place is replaced, never written through.
+    void tutorialVideoCopy_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("no copy yet") << "none";
+        QTest::newRow("a stale copy") << "stale";
+        QTest::newRow("a symlink in its place") << "symlink";
+        QTest::newRow("the same copy") << "same";
+    }
+    void tutorialVideoCopy()
+    {
+        QFETCH(QString, before);
+        const QByteArray video = readFile(TutorialVideo::resourcePath());
+        QVERIFY(video.startsWith("\x1A\x45\xDF\xA3")); // a Matroska (WebM) file
+        QVERIFY(video.size() < 1024 * 1024);
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString copy = QDir(folder.path()).filePath(QStringLiteral("sharing-tutorial.webm"));
+        const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("victim"));
+        QVERIFY(writeFile(outside, "not to be touched"));
+        if (before == u"stale")
+            QVERIFY(writeFile(copy, video.left(1000)));
+        else if (before == u"symlink")
+            QVERIFY(QFile::link(outside, copy));
+        else if (before == u"same")
+            QVERIFY(writeFile(copy, video));
+
+        const QUrl url = TutorialVideo::localCopy(folder.path());
+        QCOMPARE(url, QUrl::fromLocalFile(copy));
+        QVERIFY(!QFileInfo(copy).isSymLink());
+        QCOMPARE(readFile(copy), video);
+        QCOMPARE(readFile(outside), QByteArray("not to be touched"));
+    }
+
+    void withoutAPrivateFolderThereIsNoVideo()
+    {
+        QVERIFY(TutorialVideo::localCopy(QString()).isEmpty());
     }
 
     void launchSheetChoice_data()

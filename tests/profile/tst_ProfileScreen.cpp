@@ -4,20 +4,52 @@
 #include "../ui/QmlScene.h"
 
 #include "App/AppScene.h"
+#include "Profile/TutorialVideo.h"
+#include "Utilities/AppTemporaryDirectory.h"
 #include "App/SplashGate.h"
 #include "Navigation/NavigationModel.h"
 #include "Navigation/RootNavigation.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #define STACK_NAME "profileStack"
+// Set in the child process that runs without the media module: where its modules are.
+#define HIDDEN_MODULES_VARIABLE "SAVORO_TEST_QML_MODULES_WITHOUT_MEDIA"
 
 Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Stands in for the desktop: takes the file addresses the app hands it.
+class DesktopOpener : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
 
 class tst_ProfileScreen : public QObject
 {
@@ -93,7 +125,25 @@ class tst_ProfileScreen : public QObject
     bool load(const QByteArray &type)
     {
         m_qml = std::make_unique<QmlScene>();
+        const QString modules = qEnvironmentVariable(HIDDEN_MODULES_VARIABLE);
+        if (!modules.isEmpty())
+            m_qml->engine().setImportPathList({QStringLiteral("qrc:/"), modules});
         return m_qml->load("import QtQuick\nimport Hearthwise\n" + type);
+    }
+    // Fills `folder` with links to every installed QML module except the media one.
+    static bool hideMediaModule(const QString &folder)
+    {
+        const QDir installed(QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
+        bool linked = true;
+        for (const QString &entry : installed.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (entry != u"QtMultimedia")
+                linked &= QFile::link(installed.filePath(entry), QDir(folder).filePath(entry));
+        }
+        return linked;
+    }
+    static QString privateCopy()
+    {
+        return QDir(FileManager::appTemporaryDirectory()).filePath(QStringLiteral("sharing-tutorial.webm"));
     }
 
 private slots:
@@ -148,12 +198,62 @@ private slots:
         QTRY_VERIFY(shown("tutorialPage"));
     }
 
-    void tutorialPage()
+    // The help page's video row opens the player on the shipped video (a copy in the
+    // private temporary folder); it plays on arrival and the button pauses it.
+    void tutorialPlaysTheShippedVideo()
     {
         QVERIFY(load("ProfileSheet { width: 420; height: 860 }"));
         QVERIFY(click("faqRow"));
         QVERIFY(click("tutorialRow"));
-        QTRY_VERIFY(shown("tutorialPage"));
+        QQuickItem *playerItem = settled(QStringLiteral("tutorialPlayer"));
+        QVERIFY(playerItem);
+        QVERIFY(!shown("openTutorialInPlayer"));
+        auto *player = playerItem->findChild<QObject *>(QStringLiteral("tutorialMediaPlayer"));
+        QVERIFY(player);
+        QCOMPARE(player->property("source").toUrl(), QUrl::fromLocalFile(privateCopy()));
+        QCOMPARE(bytesOf(privateCopy()), bytesOf(TutorialVideo::resourcePath()));
+
+        QTRY_VERIFY_WITH_TIMEOUT(playerItem->property("playing").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->property("duration").toLongLong() > 0, 20000);
+        QCOMPARE(player->property("error").toInt(), 0);
+        QVERIFY(click("tutorialPlayPause"));
+        QTRY_VERIFY_WITH_TIMEOUT(!playerItem->property("playing").toBool(), 20000);
+        QVERIFY(click("tutorialPlayPause"));
+        QTRY_VERIFY_WITH_TIMEOUT(playerItem->property("playing").toBool(), 20000);
+    }
+
+    // Without the media module the page still shows, and offers the desktop's player,
+    // which is handed the private copy. Types of a module stay registered once any
+    // engine of the process loaded it, so this runs in a child process of its own whose
+    // engines find every installed module but that one.
+    void tutorialFallsBackToTheDesktopPlayer()
+    {
+        if (!qEnvironmentVariableIsSet(HIDDEN_MODULES_VARIABLE)) {
+            QTemporaryDir modules;
+            QVERIFY(hideMediaModule(modules.path()));
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral(HIDDEN_MODULES_VARIABLE), modules.path());
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+            QVERIFY(child.waitForFinished(120000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            return;
+        }
+        QVERIFY(load("ProfileSheet { width: 420; height: 860 }"));
+        DesktopOpener desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+
+        QVERIFY(click("faqRow"));
+        QVERIFY(click("tutorialRow"));
+        QVERIFY(settled(QStringLiteral("openTutorialInPlayer")));
+        QVERIFY(!shown("tutorialPlayer"));
+        QVERIFY(click("openTutorialInPlayer"));
+        QTRY_COMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(privateCopy())});
+        QCOMPARE(bytesOf(privateCopy()), bytesOf(TutorialVideo::resourcePath()));
     }
 
     void historyNewestFirst()

@@ -9,11 +9,10 @@
 #include "Onboarding/WhatsNew.h"
 #include "Profile/ProfileLinks.h"
 #include "Profile/ProfileTexts.h"
+#include "Profile/TutorialVideo.h"
 #include "Settings/AppRemoteConfig.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QSysInfo>
 #include <QLocale>
 #include <QMetaEnum>
@@ -107,26 +106,29 @@ QString ProfileViewModel::widgetsRowTitle() const
                                                                                           : QStringLiteral("Linux"));
 }
 
-namespace {
-
-// The tutorial video, when this installation ships one.
-QString tutorialVideo()
+QUrl ProfileViewModel::tutorialVideo() const
 {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/savoro/sharing-tutorial.webm");
-    return QFileInfo::exists(path) ? path : QString();
+    if (!m_tutorialVideo)
+        m_tutorialVideo = TutorialVideo::localCopy();
+    return *m_tutorialVideo;
 }
 
-} // namespace
-
-bool ProfileViewModel::hasTutorialVideo() const
+void ProfileViewModel::playerUnavailable(const QString &reason)
 {
-    return !tutorialVideo().isEmpty();
+    if (m_sources.writeLog)
+        m_sources.writeLog(QStringLiteral("Tutorial player unavailable, the desktop's player is offered: ") + reason);
+    if (m_usesDesktopPlayer)
+        return;
+    m_usesDesktopPlayer = true;
+    emit usesDesktopPlayerChanged();
 }
 
 bool ProfileViewModel::playTutorial()
 {
-    const QString video = tutorialVideo();
-    return !video.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(video));
+    // The copy lies in the app's private temporary folder: the desktop opens a file of
+    // ours, never a path that came from outside.
+    const QUrl video = tutorialVideo();
+    return !video.isEmpty() && QDesktopServices::openUrl(video);
 }
 
 void ProfileViewModel::shareApp()

@@ -43,7 +43,10 @@ class ProfileViewModel : public QObject
     Q_PROPERTY(bool pad READ pad WRITE setPad NOTIFY padChanged)
     // The FAQ's widgets row, naming this kind of device.
     Q_PROPERTY(QString widgetsRowTitle READ widgetsRowTitle CONSTANT)
-    Q_PROPERTY(bool hasTutorialVideo READ hasTutorialVideo CONSTANT)
+    // The tutorial video as a local file for the player; empty when it cannot be had.
+    Q_PROPERTY(QUrl tutorialVideo READ tutorialVideo CONSTANT)
+    // The page found no media player in this installation: it offers the desktop's.
+    Q_PROPERTY(bool usesDesktopPlayer READ usesDesktopPlayer NOTIFY usesDesktopPlayerChanged)
     // The share row's sheet is up, with the store page's address to share.
     Q_PROPERTY(bool sharing READ sharing NOTIFY sharingChanged)
 
@@ -103,8 +106,12 @@ public:
     static SyncLook syncLook(CoreDataService::CloudSyncState state);
 
     QString widgetsRowTitle() const;
-    bool hasTutorialVideo() const;
-    // Hands the tutorial video to the desktop's player.
+    QUrl tutorialVideo() const;
+    bool usesDesktopPlayer() const { return m_usesDesktopPlayer; }
+    // The page's player could not be made (the media module is missing): from now on
+    // the video goes to the desktop's player. `reason` is logged.
+    Q_INVOKABLE void playerUnavailable(const QString &reason);
+    // Hands the tutorial video to the desktop's player; false when it could not.
     Q_INVOKABLE bool playTutorial();
     bool sharing() const { return m_sharing; }
     Q_INVOKABLE void shareApp();
@@ -118,6 +125,7 @@ signals:
     void composingMailChanged();
     void padChanged();
     void sharingChanged();
+    void usesDesktopPlayerChanged();
     // The support mail left the app (or could not).
     void mailFinished();
 
@@ -131,6 +139,8 @@ private:
     QString m_alertText;
     bool m_composingMail = false;
     bool m_sharing = false;
+    bool m_usesDesktopPlayer = false;
+    mutable std::optional<QUrl> m_tutorialVideo;
     std::optional<MailMessage> m_lastMessage;
     std::unique_ptr<QFutureWatcher<QList<MailMessage::Attachment>>> m_attachments;
 };
