@@ -1,3 +1,4 @@
+#include "Intent/CategorySelectionIntentResponse.h"
 #include "Intent/IntentHandler.h"
 
 #include "Coding/UuidText.h"
@@ -6,13 +7,22 @@
 #include "Localization/L10n.h"
 #include "Model/RecipeCategory.h"
 
+#include <QJsonObject>
 #include <QTest>
+
+Q_DECLARE_METATYPE(CategoryResolutionResult)
 
 namespace {
 
 RecipeCategory plain(const QString &name, bool hidden = false)
 {
     return RecipeCategory(QUuid::createUuid(), name, 0xEA8D32, RecipeCategory::defaultCategoryImage(), hidden, 0);
+}
+
+QUuid soupsId()
+{
+    static const QUuid id = QUuid::createUuid();
+    return id;
 }
 
 QStringList names(const CategoryOptionsCollection::Section &section)
@@ -90,6 +100,108 @@ private slots:
             CoreDataService::WriteOutcome::saved);
         options = ask(handler);
         QCOMPARE(names(options.sections.at(1)), (QStringList{"Soups", "Cakes"}));
+    }
+
+    // A chosen identifier resolves against the options as they are now.
+    void resolution_data()
+    {
+        QTest::addColumn<std::optional<QString>>("identifier");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("resolvedName");
+        using Outcome = CategoryResolutionResult::Outcome;
+        const QString soups = UuidText::toText(soupsId());
+        QTest::newRow("a user category") << std::optional(soups) << int(Outcome::success) << "Soups";
+        QTest::newRow("a static category") << std::optional(IntentHandler::defaultCategory().identifier)
+                                           << int(Outcome::success) << RecipeCategory::new_().name;
+        QTest::newRow("none chosen") << std::optional<QString>() << int(Outcome::needsValue) << QString();
+        QTest::newRow("an empty choice") << std::optional(QString()) << int(Outcome::needsValue) << QString();
+        QTest::newRow("lower case") << std::optional(soups.toLower()) << int(Outcome::unsupported) << QString();
+        QTest::newRow("in braces") << std::optional("{" + soups + "}") << int(Outcome::unsupported) << QString();
+        QTest::newRow("no longer offered") << std::optional(UuidText::toText(QUuid::createUuid()))
+                                           << int(Outcome::unsupported) << QString();
+    }
+    void resolution()
+    {
+        QFETCH(std::optional<QString>, identifier);
+        QFETCH(int, outcome);
+        QFETCH(QString, resolvedName);
+        RecipeCategory soups = plain(QStringLiteral("Soups"));
+        soups.id = soupsId();
+        soups.numberOfRecipes = 7;
+        const CategoryOptionsCollection options =
+            CategoryOptionsCollection::fromCategories({soups, RecipeCategory::new_(), RecipeCategory::favorite()});
+        const CategoryResolutionResult result = CategoryResolutionResult::resolve(identifier, options);
+        QCOMPARE(int(result.outcome()), outcome);
+        QCOMPARE(result.category().has_value(), !resolvedName.isEmpty());
+        if (result.category()) {
+            QCOMPARE(result.category()->identifier, *identifier);
+            QCOMPARE(result.category()->name, resolvedName);
+            QCOMPARE(result.category()->numberOfRecipes, resolvedName == u"Soups" ? 7 : RecipeCategory::new_().numberOfRecipes);
+        }
+    }
+
+    void resolutionJson_data()
+    {
+        QTest::addColumn<CategoryResolutionResult>("result");
+        QTest::addColumn<QByteArray>("json");
+        const Category soups{QStringLiteral("A"), QStringLiteral("Soups"), std::nullopt, QStringLiteral("Soups"), 2};
+        const Category cakes{QStringLiteral("B"), QStringLiteral("Cakes"), std::nullopt, QStringLiteral("Cakes"), 0};
+        const QByteArray soupsJson = R"({"identifier":"A","displayString":"Soups","name":"Soups","numberOfRecipes":2})";
+        const QByteArray cakesJson = R"({"identifier":"B","displayString":"Cakes","name":"Cakes","numberOfRecipes":0})";
+        QTest::newRow("success") << CategoryResolutionResult::success(soups)
+                                 << R"({"outcome":"success","resolvedCategory":)" + soupsJson + "}";
+        QTest::newRow("disambiguation")
+            << CategoryResolutionResult::disambiguation({soups, cakes})
+            << R"({"outcome":"disambiguation","categoriesToDisambiguate":[)" + soupsJson + "," + cakesJson + "]}";
+        QTest::newRow("confirmation") << CategoryResolutionResult::confirmationRequired(cakes)
+                                      << R"({"outcome":"confirmationRequired","categoryToConfirm":)" + cakesJson + "}";
+        QTest::newRow("confirmation of nothing") << CategoryResolutionResult::confirmationRequired(std::nullopt)
+                                                 << QByteArray(R"({"outcome":"confirmationRequired","categoryToConfirm":null})");
+        QTest::newRow("needs a value") << CategoryResolutionResult::needsValue() << QByteArray(R"({"outcome":"needsValue"})");
+        QTest::newRow("not required") << CategoryResolutionResult::notRequired() << QByteArray(R"({"outcome":"notRequired"})");
+        QTest::newRow("unsupported") << CategoryResolutionResult::unsupported() << QByteArray(R"({"outcome":"unsupported"})");
+    }
+    void resolutionJson()
+    {
+        QFETCH(CategoryResolutionResult, result);
+        QFETCH(QByteArray, json);
+        QCOMPARE(result.json(), json);
+    }
+
+    // Seven codes, raw values 0 to 6; any other integer is no code.
+    void responseCodes_data()
+    {
+        QTest::addColumn<qint64>("rawValue");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("-1") << qint64(-1) << QString();
+        QTest::newRow("0") << qint64(0) << "unspecified";
+        QTest::newRow("4") << qint64(4) << "success";
+        QTest::newRow("6") << qint64(6) << "failureRequiringAppLaunch";
+        QTest::newRow("7") << qint64(7) << QString();
+    }
+    void responseCodes()
+    {
+        QFETCH(qint64, rawValue);
+        QFETCH(QString, name);
+        const auto code = CategorySelectionIntentResponseCodes::fromRawValue(rawValue);
+        QCOMPARE(code.has_value(), !name.isEmpty());
+        if (code) {
+            QCOMPARE(qint64(*code), rawValue);
+            QCOMPARE(CategorySelectionIntentResponseCodes::name(*code), name);
+        }
+    }
+
+    void responseCarriesItsCodeAndActivity()
+    {
+        QCOMPARE(CategorySelectionIntentResponse().code, CategorySelectionIntentResponseCode::unspecified);
+        QCOMPARE(CategorySelectionIntentResponse().json(),
+                 QByteArray(R"({"code":0,"codeName":"unspecified","userActivity":null})"));
+        const CategorySelectionIntentResponse response(
+            CategorySelectionIntentResponseCode::continueInApp,
+            CategorySelectionIntentResponse::UserActivity{QStringLiteral("dev.tolmerin.Hearthwise.Category"),
+                                                          QJsonObject{{QStringLiteral("categoryID"), QStringLiteral("A")}}});
+        QCOMPARE(response.json(), QByteArray(R"({"code":2,"codeName":"continueInApp","userActivity":)"
+                                             R"({"activityType":"dev.tolmerin.Hearthwise.Category","userInfo":{"categoryID":"A"}}})"));
     }
 
     void defaultIsRecentlyAdded()

@@ -1,6 +1,6 @@
 // The widget host, the intents helper and a writer meet the shared store as separate
 // programs: a recipe saved by another program shows in the host's widget without a
-// restart, the helper lists the category, and a rendered widget has its family's size.
+// restart, the helper lists the category and resolves a choice, and a rendered widget has its family's size.
 #include "Host/WidgetEntryObject.h"
 #include "Intent/CategoryOptionsCollection.h"
 #include "Host/WidgetHost.h"
@@ -16,6 +16,8 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
@@ -155,6 +157,60 @@ private slots:
         QCOMPARE(options->sections.size(), 2);
         QCOMPARE(options->sections.at(1).categories.size(), 1);
         QCOMPARE(options->sections.at(1).categories.at(0).identifier, category);
+    }
+
+    // What a chosen identifier resolves to, asked of the helper as the host would.
+    void helperResolvesAChoice_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("resolvedName");
+        const QString soups = category;
+        QTest::newRow("a stored category") << QStringList{soups} << "success" << "Soups";
+        QTest::newRow("the recently added static")
+            << QStringList{QStringLiteral("00000000-0000-0000-0000-000000000002")} << "success"
+            << RecipeCategory::new_().name;
+        QTest::newRow("none chosen") << QStringList{} << "needsValue" << QString();
+        QTest::newRow("a lower-case id") << QStringList{soups.toLower()} << "unsupported" << QString();
+        QTest::newRow("a deleted or unknown category")
+            << QStringList{UuidText::toText(QUuid::createUuid())} << "unsupported" << QString();
+        QTest::newRow("not an id") << QStringList{QStringLiteral("Soups")} << "unsupported" << QString();
+    }
+    void helperResolvesAChoice()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, outcome);
+        QFETCH(QString, resolvedName);
+        int exitCode = -1;
+        const QByteArray json =
+            run(fileFromBuild(QStringLiteral("Selvane/selvane")), QStringList{QStringLiteral("resolve")} + arguments, &exitCode);
+        QCOMPARE(exitCode, 0);
+        const QJsonObject answer = QJsonDocument::fromJson(json).object();
+        QCOMPARE(answer.value(QStringLiteral("outcome")).toString(), outcome);
+        const QJsonObject resolved = answer.value(QStringLiteral("resolvedCategory")).toObject();
+        QCOMPARE(resolved.value(QStringLiteral("name")).toString(), resolvedName);
+        if (outcome == u"success")
+            QCOMPARE(resolved.value(QStringLiteral("identifier")).toString(), arguments.value(0));
+        if (arguments.value(0) == category) {
+            // The option as offered now, count included.
+            const auto options = CategoryOptionsCollection::fromJson(
+                run(fileFromBuild(QStringLiteral("Selvane/selvane")), {QStringLiteral("options")}));
+            QVERIFY(options);
+            QCOMPARE(resolved.value(QStringLiteral("numberOfRecipes")).toInteger(),
+                     options->sections.at(1).categories.at(0).numberOfRecipes);
+            QVERIFY(resolved.value(QStringLiteral("numberOfRecipes")).toInteger() > 0);
+        }
+    }
+
+    // Neither step is the handler's: the answer is a new response, code 0.
+    void helperAnswersHandleAndConfirm()
+    {
+        for (const QString &step : {QStringLiteral("handle"), QStringLiteral("confirm")}) {
+            int exitCode = -1;
+            const QByteArray json = run(fileFromBuild(QStringLiteral("Selvane/selvane")), {step}, &exitCode);
+            QCOMPARE(exitCode, 0);
+            QCOMPARE(json, QByteArray("{\"code\":0,\"codeName\":\"unspecified\",\"userActivity\":null}\n"));
+        }
     }
 
     void renderHasTheFamilysSize_data()

@@ -38,6 +38,21 @@ void IntentHandler::provideCategoryOptionsCollection(
     });
 }
 
+void IntentHandler::resolveCategory(const std::optional<QString> &identifier,
+                                    std::function<void(const std::optional<CategoryResolutionResult> &)> completion)
+{
+    auto store = MainDependenciesResolver::instance().resolve<CoreDataService>();
+    StoreReadiness::whenSettled(*store, [store, identifier, completion] {
+        if (store->loadState() == CoreDataService::LoadState::failed) {
+            completion(std::nullopt);
+            return;
+        }
+        store->loadAllCategoryList([identifier, completion](const QList<RecipeCategory> &categories) {
+            completion(CategoryResolutionResult::resolve(identifier, CategoryOptionsCollection::fromCategories(categories)));
+        });
+    });
+}
+
 Category IntentHandler::defaultCategory()
 {
     Category category = Category::intentCategory(RecipeCategory::new_());
