@@ -484,6 +484,20 @@ Item {
     PictureViewer { id: pictureViewer; parent: page }
     NotificationSettingsChecklist { id: checklist; parent: page }
 
+    // A dialog's title that wraps where the style's would cut it: a longer translation
+    // or a long recipe name stays whole.
+    component DialogTitle: Label {
+        wrapMode: Text.Wrap
+        font.bold: true
+        padding: 12
+        background: Rectangle {
+            x: 1; y: 1
+            width: parent.width - 2
+            height: parent.height - 1
+            color: palette.window
+        }
+    }
+
     // The app's own permission question, asked the first time a timer is added.
     Dialog {
         id: permission
@@ -494,6 +508,7 @@ Item {
         visible: vm.permissionPending
         closePolicy: Popup.NoAutoClose
         title: Texts.localized("NotificationPermission.Title")
+        header: DialogTitle { text: permission.title }
         Label {
             width: Math.min(page.width - 80, 360)
             text: Texts.localized("NotificationPermission.Message")
@@ -522,6 +537,7 @@ Item {
         anchors.centerIn: parent
         modal: true
         title: RecipeTexts.deleteConfirmTitle(vm.title)
+        header: DialogTitle { text: deleteAlert.title }
         Label {
             width: Math.min(page.width - 80, 360)
             text: Texts.localized("RecipeList.DeleteRecipeConfirm.Message")
