@@ -194,6 +194,18 @@ bool namesATime(const QString &rest)
     return time.match(rest).hasMatch();
 }
 
+// "Préparation: <span>25 min</span>": a label whose value stands beside it
+// (a time, a count) names no part of the recipe.
+bool labelsAValue(const Node &heading)
+{
+    if (!TextNormalizer::clean(heading.text()).endsWith(u':'))
+        return false;
+    const QList<Node> next = heading.select(
+        QStringLiteral("following-sibling::*[1][self::span or self::strong or self::b or self::em or self::time]"));
+    static const QRegularExpression value(QStringLiteral("^\\s*\\d"));
+    return !next.isEmpty() && value.match(TextNormalizer::clean(next.first().text())).hasMatch();
+}
+
 // A link is a heading only when it is a tab or an anchor with the part's
 // bare name; "Składniki" or "How to cook rice" in a menu lead to other pages.
 bool isTabLink(const Node &link, const Classified &heads)
@@ -272,6 +284,31 @@ QStringList linesOf(const Node &container)
         if (!line.isEmpty())
             lines.append(line);
     }
+    return lines;
+}
+
+// A list laid out as boxes: most children of `container` are elements of
+// one class (at least three), each a short line. Their lines, or none.
+QStringList linesOfGrid(const Node &container)
+{
+    const QList<Node> children = container.childElements();
+    if (children.size() < 3 || children.size() > maxLines)
+        return {};
+    const QString shared = children.first().attribute("class");
+    if (shared.trimmed().isEmpty())
+        return {};
+    QStringList lines;
+    for (const Node &child : children) {
+        if (child.attribute("class") != shared)
+            continue;
+        const QString line = TextNormalizer::clean(child.text());
+        if (line.size() > 200)
+            return {};
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    if (lines.size() < 3 || lines.size() * 3 < children.size() * 2)
+        return {};
     return lines;
 }
 
@@ -361,7 +398,8 @@ Part partAfter(const Node &heading, HeadingKind kind)
                 continue;
             }
         }
-        if (isListElement(name) || name == QLatin1String("table")) {
+        const QStringList gridLines = name == QLatin1String("div") ? linesOfGrid(element) : QStringList();
+        if (isListElement(name) || name == QLatin1String("table") || !gridLines.isEmpty()) {
             if (isHidden(element)) {
                 consumed = element;
                 continue;
@@ -371,7 +409,7 @@ Part partAfter(const Node &heading, HeadingKind kind)
             paragraphs.clear();
             fromLists = true;
             enter(element);
-            part.add(title, linesOf(element));
+            part.add(title, gridLines.isEmpty() ? linesOf(element) : gridLines);
             consumed = element;
             continue;
         }
@@ -521,9 +559,9 @@ bool startsWithAmount(const QString &line)
 bool startsWithMeasure(const QString &line)
 {
     static const QRegularExpression measure(QStringLiteral(
-        "^[\\d½¼¾⅓⅔⅛][\\d\\s.,/½¼¾⅓⅔⅛–-]*\\s*(?:g|gr|kg|mg|ml|cl|dl|l|oz|lbs?|cups?|c|tbsps?|tsps?|"
+        "^[\\d½¼¾⅓⅔⅛][\\d\\s.,/½¼¾⅓⅔⅛–-]*(?:\\s*(?:à|a|to|bis|-)\\s*\\d+)?\\s*(?:g|gr|kg|mg|ml|cl|dl|l|oz|lbs?|cups?|c|tbsps?|tsps?|"
         "tablespoons?|teaspoons?|pounds?|ounces?|pints?|quarts?|el|tl|stk|pck|pinch|cloves?|cans?|bunch|"
-        "cuill[eè]res?|c\\.|cs|cc|łyżki|łyżeczki|szkl|ст|ч\\.|г|кг|мл|л)(?![\\p{L}])"),
+        "cuill[eè]res?|cuill|c\\.|cs|cc|pinc[ée]es?|gousses?|łyżki|łyżeczki|szkl|ст|ч\\.|г|кг|мл|л)(?![\\p{L}])"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return measure.match(line).hasMatch();
 }
@@ -537,7 +575,7 @@ struct Unheaded {
     QStringList steps;
 };
 
-Unheaded unheadedRecipe(const HtmlDocument &document)
+Unheaded unheadedRecipe(const HtmlDocument &document, bool needsSteps)
 {
     for (const Node &list : document.select(QStringLiteral("//*[self::ul or self::ol][count(li) >= 3]"))) {
         if (isHidden(list))
@@ -551,8 +589,8 @@ Unheaded unheadedRecipe(const HtmlDocument &document)
             measures += startsWithMeasure(line) ? 1 : 0;
             length += line.size();
         }
-        if (lines.size() < 3 || amounts * 3 < qsizetype(lines.size()) * 2 || measures * 3 < qsizetype(lines.size())
-            || length / lines.size() > 80)
+        if (lines.size() < 3 || amounts * 3 < qsizetype(lines.size()) * 2 || measures < 2
+            || measures * 4 < qsizetype(lines.size()) || length / lines.size() > 80)
             continue;
         QStringList steps;
         for (const Node &next : list.select(QStringLiteral("following-sibling::*[position() <= 30]"))) {
@@ -572,7 +610,7 @@ Unheaded unheadedRecipe(const HtmlDocument &document)
             if (text.size() >= 20)
                 steps += TextNormalizer::splitLines(next.textWithLineBreaksOnly());
         }
-        if (!steps.isEmpty())
+        if (!steps.isEmpty() || !needsSteps)
             return {list, lines, steps};
     }
     return {};
@@ -617,7 +655,7 @@ std::pair<Label, QString> labelled(const QString &text)
     static const QRegularExpression pattern(QStringLiteral(
         "^(?:(total(?: time)?|ready in|temps total|gesamtzeit|tempo total|tiempo total|czas całkowity|"
         "totale tijd|общее время)|"
-        "(prep(?:aration)?(?: time)?|temps de préparation|zubereitungszeit|arbeitszeit|vorbereitungszeit|"
+        "(prep(?:aration)?(?: time)?|temps de préparation|préparation|preparación|preparazione|zubereitungszeit|arbeitszeit|vorbereitungszeit|"
         "tempo de preparo|tempo di preparazione|tiempo de preparación|czas przygotowania|bereidingstijd|"
         "voorbereidingstijd|время подготовки)|"
         "(cook(?:ing)?(?: time)?|temps de cuisson|cuisson|kochzeit|backzeit|garzeit|tempo di cottura|"
@@ -761,6 +799,8 @@ RecipeDraft collect(const HtmlDocument &document)
             continue;
         if (kind == HeadingKind::none || (kind == HeadingKind::ingredients ? haveIngredients : haveSteps))
             continue;
+        if (labelsAValue(heading))
+            continue;
         const Part part = partAfter(heading, kind);
         if (part.lineCount == 0)
             continue;
@@ -772,16 +812,20 @@ RecipeDraft collect(const HtmlDocument &document)
         haveSteps = !draft.steps.isEmpty();
     }
     draft.name = titleOf(document);
-    if (!haveIngredients && !haveSteps) {
-        const Unheaded unheaded = unheadedRecipe(document);
+    if (!haveIngredients) {
+        // With the steps found, a list of measured amounts anywhere is the
+        // ingredients; without them, only one followed by its steps.
+        const Unheaded unheaded = unheadedRecipe(document, !haveSteps);
         if (!unheaded.list.isNull()) {
             draft.ingredientGroups = {{QString(), unheaded.ingredients}};
-            draft.steps.clear();
-            for (const QString &line : unheaded.steps)
-                draft.steps.append({line, false, {}});
-            haveIngredients = haveSteps = true;
-            if (const QString title = titleBefore(unheaded.list); !title.isEmpty())
-                draft.name = title;
+            haveIngredients = true;
+            if (!haveSteps) {
+                for (const QString &line : unheaded.steps)
+                    draft.steps.append({line, false, {}});
+                haveSteps = true;
+                if (const QString title = titleBefore(unheaded.list); !title.isEmpty())
+                    draft.name = title;
+            }
         }
     }
     if (haveIngredients || haveSteps) {
