@@ -21,7 +21,11 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QGuiApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
@@ -152,6 +156,23 @@ private:
             if (!m_english.contains(found))
                 m_english << found;
     }
+    // Where the popups and their shades are: the window's overlay, and each of its layers.
+    QString overlayState() const
+    {
+        QString state;
+        for (QQuickItem *layer : top()->childItems()) {
+            if (qstrcmp(layer->metaObject()->className(), "QQuickOverlay") != 0)
+                continue;
+            for (QQuickItem *child : layer->childItems()) {
+                if (!child->isVisible())
+                    continue;
+                const QRectF box = child->mapRectToScene(child->boundingRect());
+                state += QStringLiteral("%1:%2,%3,%4,%5,%6;").arg(quintptr(child)).arg(box.x()).arg(box.y())
+                             .arg(box.width()).arg(box.height()).arg(child->opacity());
+            }
+        }
+        return state;
+    }
     // The item once it is on screen and has stopped moving (pages slide in).
     QQuickItem *settled(const QString &name)
     {
@@ -165,12 +186,21 @@ private:
                     return true;
             return false;
         };
-        QPointF last(-1, -1);
+        // A user taps only what the window shows, once it has stopped: in the same place
+        // over two drawn frames (a sheet may still stand below the window in the first
+        // frame of its slide), with no sheet or dimmer above coming or going (a closing
+        // sheet's shade takes the taps until it has gone).
+        const QRectF window(QPointF(0, 0), m_window->size());
+        QString last;
+        int stillFrames = 0;
         static_cast<void>(QTest::qWaitFor([&] {
-            const QPointF now = target->mapToScene(QPointF(0, 0));
-            const bool still = now == last && !moving();
+            const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+            const QString now = overlayState() + QStringLiteral("|%1,%2").arg(centre.x()).arg(centre.y());
+            stillFrames = now == last && window.contains(centre) && !moving() ? stillFrames + 1 : 0;
             last = now;
-            return still;
+            if (stillFrames < 2)
+                static_cast<void>(drawn());
+            return stillFrames >= 2;
         }, patience));
         return target;
     }
@@ -192,6 +222,28 @@ private:
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
         return true;
+    }
+    // A popup (not an item: it is found through its owner) that has finished coming in.
+    static bool opened(QObject *owner, const char *name)
+    {
+        QObject *popup = owner ? owner->findChild<QObject *>(QLatin1String(name)) : nullptr;
+        return popup && popup->property("opened").toBool();
+    }
+    static QString fileText(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // The PDF's text as a reader finds it.
+    static QString pdfText(const QString &path)
+    {
+        if (fileText(path).left(5) != u"%PDF-")
+            return {};
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        if (!reader.waitForFinished(patience) || reader.exitCode() != 0)
+            return QStringLiteral("(pdftotext did not read it)");
+        return QString::fromUtf8(reader.readAllStandardOutput());
     }
     qint64 storedRecipes() const
     {
@@ -340,6 +392,46 @@ private slots:
         QCOMPARE(item("recipeTitle")->property("text").toString(), QStringLiteral("Lentil Soup"));
     }
 
+    // 5. Exported as a PDF and as markdown through the share menu, its preview and the
+    // share sheet's save; each saved file holds the title, every ingredient and every step.
+    void exportAsPdfAndMarkdown_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("pdf") << QStringLiteral("pdf") << QStringLiteral("Lentil Soup.pdf");
+        QTest::newRow("markdown") << QStringLiteral("markdown") << QStringLiteral("Lentil Soup.md");
+    }
+    void exportAsPdfAndMarkdown()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, fileName);
+        QTRY_VERIFY_WITH_TIMEOUT(item("recipeTitle"), patience); // where the search left the user
+        QVERIFY(click("shareMenuButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(opened(item("shareMenuButton"), "shareMenu"), patience);
+        QVERIFY(click("shareMenu-format-" + format));
+        // The preview, then its share button, which makes the file or the text.
+        QVERIFY2(click("share"), qPrintable(onScreen()));
+        QQuickItem *page = item("recipeDetailPage");
+        QVERIFY(page);
+        // A PDF is printed by the web engine: give it the export's own limit.
+        QTRY_VERIFY2_WITH_TIMEOUT(opened(page, "activityView") && item("activity-save"), qPrintable(onScreen()), 40000);
+        QVERIFY(click("activity-save"));
+        QObject *dialog = page->findChild<QObject *>(QStringLiteral("activitySaveDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), patience);
+        // The user takes the proposed name in the proposed folder (this run's own home) and saves.
+        const QString chosen = dialog->property("selectedFile").toUrl().toLocalFile();
+        QCOMPARE(QFileInfo(chosen).fileName(), fileName);
+        QVERIFY2(chosen.startsWith(QDir::homePath() + u'/'), qPrintable(chosen));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QTRY_VERIFY_WITH_TIMEOUT(!opened(page, "activityView"), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("sharePreview"), patience);
+
+        const QString text = format == u"pdf" ? pdfText(chosen) : fileText(chosen);
+        for (const char *part : {"Lentil Soup", "2 cups red lentils", "1 onion", "Chop the onion.", "Simmer for 10 minutes."})
+            QVERIFY2(text.contains(QLatin1String(part)), qPrintable(QStringLiteral("%1 misses %2 in:\n%3").arg(fileName, QLatin1String(part), text)));
+    }
+
     // 6. The share extension saves a second page while the app runs; the home screen shows it.
     void shareExtensionAddsAPage()
     {
@@ -375,6 +467,11 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    // The user's home of this run: the save dialog proposes a folder there.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
     WebEngineStartup::prepare();
     QGuiApplication app(argc, argv);
     PrivateSessionBus bus;

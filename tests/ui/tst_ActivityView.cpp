@@ -116,6 +116,7 @@ private slots:
     void theSheetCopiesAndCloses();
     void aRichTextHandsOverItsForms_data();
     void aRichTextHandsOverItsForms();
+    void saveAsksForTheFileInADialog();
 };
 
 void tst_ActivityView::activitiesFollowTheItems_data()
@@ -365,6 +366,35 @@ void tst_ActivityView::aRichTextHandsOverItsForms()
     QVERIFY(controller.copy());
     QCOMPARE(QGuiApplication::clipboard()->text(), soupText + u'\n' + link.toString());
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
+}
+
+// Where the desktop offers no file dialog of its own, Qt Quick draws one; it needs
+// its folder model installed, or Save shows nothing at all.
+void tst_ActivityView::saveAsksForTheFileInADialog()
+{
+    // The dialog finds its window when it is made, as in the app, where the sheet is
+    // made inside the window.
+    QmlScene scene;
+    QVERIFY2(scene.load("import QtQuick\nimport HearthwiseUI\n"
+                        "Window { width: 700; height: 700; ActivityView { objectName: \"sheet\"; activityItems: [\"# Soup\"];"
+                        " textFileName: \"Soup.md\" } }"),
+             qPrintable(scene.errors()));
+    QObject *sheet = scene.root()->findChild<QObject *>(QStringLiteral("sheet"));
+    QVERIFY(sheet);
+    QMetaObject::invokeMethod(sheet, "open");
+    QTRY_VERIFY(sheet->property("opened").toBool());
+    QQuickItem *save = nullptr;
+    QTRY_VERIFY((save = shownItem(scene, QStringLiteral("activity-save"))));
+    scene.click(save);
+    QObject *dialog = sheet->findChild<QObject *>(QStringLiteral("activitySaveDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    const auto *controller = sheet->property("controller").value<ActivityController *>();
+    QVERIFY(controller);
+    QCOMPARE(dialog->property("selectedFile").toUrl(), controller->suggestedFileUrl());
+    QCOMPARE(controller->suggestedFileUrl().fileName(), QStringLiteral("Soup.md"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
 }
 
 QTEST_MAIN(tst_ActivityView)
