@@ -5,6 +5,7 @@
 #include "Data/Importer/TextNormalizer.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -289,14 +290,18 @@ QStringList linesOf(const Node &container)
 
 // A list laid out as boxes: most children of `container` are elements of
 // one class (at least three), each a short line. Their lines, or none.
+QStringList rowsOfGrid(const QList<Node> &children);
+
 QStringList linesOfGrid(const Node &container)
 {
     const QList<Node> children = container.childElements();
-    if (children.size() < 3 || children.size() > maxLines)
+    if (children.size() < 3 || children.size() > maxLines * 4)
         return {};
     const QString shared = children.first().attribute("class");
     if (shared.trimmed().isEmpty())
         return {};
+    if (children.size() > maxLines)
+        return rowsOfGrid(children);
     QStringList lines;
     for (const Node &child : children) {
         if (child.attribute("class") != shared)
@@ -308,8 +313,53 @@ QStringList linesOfGrid(const Node &container)
             lines.append(line);
     }
     if (lines.size() < 3 || lines.size() * 3 < children.size() * 2)
-        return {};
+        return rowsOfGrid(children);
     return lines;
+}
+
+// A table laid out as boxes: after a few leading boxes (a group's title),
+// the children's classes repeat with a period of two to six (name, weight,
+// share), at least three times over. Each period is a row, read as one
+// line; a first row without a number under rows with numbers is the
+// table's header.
+QStringList rowsOfGrid(const QList<Node> &children)
+{
+    QStringList classes;
+    for (const Node &child : children)
+        classes.append(child.attribute("class"));
+    for (qsizetype start = 0; start <= 2; ++start) {
+        for (qsizetype period = 2; period <= 6; ++period) {
+            const qsizetype rows = (classes.size() - start) / period;
+            if (rows < 3 || start + rows * period != classes.size())
+                continue;
+            bool repeats = true;
+            for (qsizetype i = start + period; i < classes.size() && repeats; ++i)
+                repeats = classes[i] == classes[i - period];
+            if (!repeats || QSet<QString>(classes.begin() + start, classes.begin() + start + period).size() < 2)
+                continue;
+            QStringList lines;
+            for (qsizetype row = 0; row < rows; ++row) {
+                QStringList cells;
+                for (qsizetype cell = 0; cell < period; ++cell) {
+                    const Node &box = children[start + row * period + cell];
+                    if (isHidden(box) || !box.select(QStringLiteral(".//*[contains(@class,'sr-only')]")).isEmpty())
+                        continue;
+                    if (const QString text = TextNormalizer::clean(box.text()); !text.isEmpty())
+                        cells.append(text);
+                }
+                if (!cells.isEmpty())
+                    lines.append(cells.join(u' '));
+            }
+            const auto numbered = [](const QString &line) {
+                return std::any_of(line.begin(), line.end(), [](QChar c) { return c.isDigit(); });
+            };
+            if (lines.size() > 2 && !numbered(lines.first())
+                && std::count_if(lines.begin() + 1, lines.end(), numbered) * 2 >= lines.size() - 1)
+                lines.removeFirst();
+            return lines.size() >= 2 ? lines : QStringList();
+        }
+    }
+    return {};
 }
 
 // The part under one heading: groups of lines, each maybe titled by a
@@ -844,6 +894,21 @@ QString labelledYield(const HtmlDocument &document)
             return value;
     }
     return {};
+}
+
+QString nameWithoutSite(const HtmlDocument &document, const QString &name)
+{
+    static const QRegularExpression siteSeparator(QStringLiteral("\\s[|\\-–—·:]\\s"));
+    const QString cleaned = TextNormalizer::clean(name);
+    for (const Node &heading : document.select(QStringLiteral("//h1"))) {
+        const QString text = TextNormalizer::clean(heading.text());
+        if (text.size() < 3 || text.size() >= cleaned.size()
+            || !cleaned.startsWith(text, Qt::CaseInsensitive) || cleaned[text.size()] != u' ')
+            continue;
+        if (siteSeparator.match(cleaned.mid(text.size())).hasMatch())
+            return text;
+    }
+    return name;
 }
 
 bool isRecipe(const RecipeDraft &draft)

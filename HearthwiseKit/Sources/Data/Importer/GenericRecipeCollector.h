@@ -27,6 +27,10 @@ RecipeDraft collect(const HtmlDocument &document);
 // The first yield the page's text labels ("Serves 4", "Makes: 12", "4
 // Portionen"), for a recipe whose data leaves it out; empty when none.
 [[nodiscard]] QString labelledYield(const HtmlDocument &document);
+// A recipe's name that is the page's title ("Lentil soup Recipe - Site.com -
+// Recipes"): the page's own heading when the name starts with it and goes on
+// past a site's separator; else `name` as it is.
+[[nodiscard]] QString nameWithoutSite(const HtmlDocument &document, const QString &name);
 // Whether a draft read by `collect` alone is a recipe, not an article that
 // happens to have lists.
 [[nodiscard]] bool isRecipe(const RecipeDraft &draft);

@@ -207,8 +207,8 @@ std::optional<RecipeDraft> Parser::collect(const HtmlDocument &document, const Q
     std::optional<RecipeDraft> jsonLd = JsonLdCollector::collect(document);
     std::optional<RecipeDraft> microdata = MicrodataCollector::collect(document);
     // Complete data is the site's own word on its recipe: its text is not
-    // searched for what the data leaves out (and the fast path, which reads
-    // such a page without its text, gives the same recipe).
+    // searched for what the data leaves out or says poorly (and the fast
+    // path, which reads such a page without its text, gives the same recipe).
     const bool completeData = isComplete(jsonLd) || isComplete(microdata);
     merge(found, std::move(jsonLd));
     merge(found, NextDataCollector::collect(document));
@@ -231,8 +231,11 @@ std::optional<RecipeDraft> Parser::collect(const HtmlDocument &document, const Q
         return std::nullopt;
     applyCardGroups(*found, SiteRuleCollector::cardGroups(document, m_rules.recipeCards(), classes));
     found->fillGapsFrom(PageMetadataCollector::collect(document));
-    if (found->yield.isEmpty() && !completeData)
-        found->yield = GenericRecipeCollector::labelledYield(document);
+    if (!completeData) {
+        if (found->yield.isEmpty())
+            found->yield = GenericRecipeCollector::labelledYield(document);
+        found->name = GenericRecipeCollector::nameWithoutSite(document, found->name);
+    }
     return found;
 }
 
