@@ -11,21 +11,36 @@
 
 namespace {
 
-QSet<QString> readTables()
+struct Tables
+{
+    QSet<QString> englishOnly;
+    QSet<QString> keys;
+};
+
+Tables readTables()
 {
     const QString root = QStringLiteral(":/HearthwiseKit/Localization/");
-    QSet<QString> english;
+    Tables tables;
     for (const QString &file : QDir(root + QStringLiteral("en")).entryList(QDir::Files)) {
         const L10n::StringTable en = L10n::StringTable::load(root + QStringLiteral("en/") + file);
         const L10n::StringTable ru = L10n::StringTable::load(root + QStringLiteral("ru/") + file);
         for (const QString &key : en.keys()) {
             const QString text = en.value(key).trimmed();
+            // A key that is its own text shows as it stands in every language.
+            if (text != key)
+                tables.keys.insert(key);
             if (text.size() < 2 || text.contains(u'%') || text.contains(u'{') || text == ru.value(key).trimmed())
                 continue;
-            english.insert(text);
+            tables.englishOnly.insert(text);
         }
     }
-    return english;
+    return tables;
+}
+
+const Tables &tables()
+{
+    static const Tables read = readTables();
+    return read;
 }
 
 void visitShown(QQuickItem *under, const std::function<void(QQuickItem *)> &visit)
@@ -49,18 +64,18 @@ bool textsAreEnglish()
 
 const QSet<QString> &englishOnlyTexts()
 {
-    static const QSet<QString> texts = readTables();
-    return texts;
+    return tables().englishOnly;
 }
 
 QStringList find(QQuickItem *top)
 {
     const QSet<QString> &english = englishOnlyTexts();
+    const QSet<QString> &keys = tables().keys;
     QStringList found;
     visitShown(top, [&](QQuickItem *candidate) {
         for (const char *property : {"text", "placeholderText", "title"}) {
             const QString text = candidate->property(property).toString().trimmed();
-            if (english.contains(text))
+            if (english.contains(text) || keys.contains(text))
                 found << QStringLiteral("%1 \"%2\" (%3)")
                              .arg(candidate->objectName(), text, QString::fromLatin1(candidate->metaObject()->className()));
         }

@@ -8,8 +8,9 @@ class QQuickItem;
 
 // Finds English catalogue texts on a screen meant to be in another language: the
 // texts of the English tables that the Russian tables word differently. One of them on
-// a Russian screen is a key missing from the Russian table or a text that does not
-// come from the tables at all.
+// a Russian screen did not come from the Russian table: it is written into the screen
+// or read from the English table. A key of the tables on screen, where its text should
+// stand, is a text missing from the table of the screen's language.
 namespace EnglishOnScreen {
 
 // The app's texts are in English (the user's language is English or unknown): then
@@ -21,7 +22,7 @@ bool textsAreEnglish();
 const QSet<QString> &englishOnlyTexts();
 
 // Each shown item under `top` (visible, not fully transparent) whose text, placeholder
-// or title is one of them, as `objectName "text" (type)`.
+// or title is one of them or a key of the tables, as `objectName "text" (type)`.
 QStringList find(QQuickItem *top);
 
 } // namespace EnglishOnScreen

@@ -146,8 +146,8 @@ private:
         names(top(), out);
         return out.join(u' ');
     }
-    // In another language than English, what the user sees before a tap is kept when it
-    // is an English text of the tables; each step fails on them at its end.
+    // In another language than English, what the user sees before a tap, and where a step
+    // ends, is kept when it is an English text of the tables; each step fails on them at its end.
     void lookForEnglish()
     {
         if (EnglishOnScreen::textsAreEnglish())
@@ -297,8 +297,9 @@ private slots:
 
     void cleanup()
     {
+        lookForEnglish(); // where the step left the user
         const QStringList english = std::exchange(m_english, {});
-        QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("English on screen: ") + english.join(QStringLiteral("; "))));
+        QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("Not in the app's language on screen: ") + english.join(QStringLiteral("; "))));
     }
 
     // 1. An empty collection; a recipe added from a copied link; the home screen shows it.
