@@ -10,9 +10,15 @@
 #include "Provider/Provider.h"
 
 #include "Coding/UuidText.h"
+#include "Foundation/AtomicFile.h"
 #include "SelfTest/QmlWarningCounter.h"
 
+#include <Dispatch/SerialQueue.h>
+
+#include <QBuffer>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
@@ -20,6 +26,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 Q_IMPORT_QML_PLUGIN(HearthwiseWidgetsPlugin)
 
@@ -84,12 +91,48 @@ int addWidget(const Options &options)
     return WidgetInstanceStore::save(instances) ? 0 : fail("cannot save the placed widgets");
 }
 
+// The picture as PNG, replacing `out` whole or not at all (flushed to disk first).
+bool savePicture(const QImage &image, const QString &out)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    // Light compression: the picture is small, and a strong level costs a cold render
+    // milliseconds to save a few kilobytes.
+    writer.setQuality(85);
+    if (image.isNull() || !writer.write(image)) {
+        std::fprintf(stderr, "hearthwise-widgets: cannot encode the picture\n");
+        return false;
+    }
+    if (const std::optional<QString> error = AtomicFile::replace(out, bytes)) {
+        std::fprintf(stderr, "hearthwise-widgets: cannot save %s: %s\n", qPrintable(out), qPrintable(*error));
+        return false;
+    }
+    return true;
+}
+
+// A render's only result is its picture, already on disk when this runs: the process
+// ends without tearing down the engine, the read-only store and Qt, whose memory,
+// threads and files the system reclaims anyway. Only the log lines still queued are
+// written out first, since exit handlers do not run.
+[[noreturn]] void endRender(int code)
+{
+    Scrivano::SerialQueueWorker::drainAll();
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
 int render(QQmlEngine &engine, WidgetImageProvider *images, const Options &options)
 {
     const std::optional<WidgetFamily> family = familyFromName(options.family);
     if (!family || options.out.isEmpty())
         return fail("--render needs a family (small, medium, large, extraLarge, accessoryRectangular) and --out");
-    Provider provider;
+    // The picture replaces a file; a device or a pipe of that name is never replaced.
+    const QFileInfo target(options.out);
+    if (target.exists() && !target.isFile())
+        return fail("--out must name a file");
+    Provider provider(Provider::Services::storeOnly);
     auto window = std::make_shared<WidgetWindow>(engine, images, *family);
     if (!window->isValid())
         return fail("cannot load the widget layouts");
@@ -97,12 +140,7 @@ int render(QQmlEngine &engine, WidgetImageProvider *images, const Options &optio
     auto save = [window, out](const CategoryRecipesEntry &entry) {
         window->show(entry);
         // One turn of the event loop lets the layouts settle before the picture.
-        QTimer::singleShot(0, [window, out] {
-            const bool saved = window->grab().save(out, "PNG");
-            if (!saved)
-                std::fprintf(stderr, "hearthwise-widgets: cannot save %s\n", qPrintable(out));
-            QCoreApplication::exit(saved ? 0 : 1);
-        });
+        QTimer::singleShot(0, [window, out] { endRender(savePicture(window->grab(), out) ? 0 : 1); });
     };
     if (options.placeholder)
         save(provider.placeholder(*family));

@@ -20,13 +20,13 @@ QStringList dayFiles(const QString &dir)
 }
 
 // Starts every writer before waiting for any, so that their starts and lines overlap.
-void runWriters(const QString &dir, const QStringList &labels, int lines)
+void runWriters(const QString &dir, const QStringList &labels, int lines, const QStringList &more = {})
 {
     std::vector<std::unique_ptr<QProcess>> writers;
     for (const QString &label : labels) {
         auto writer = std::make_unique<QProcess>();
         writer->setProcessChannelMode(QProcess::ForwardedChannels);
-        writer->start(QStringLiteral(LOG_WRITER), {dir, label, QString::number(lines)});
+        writer->start(QStringLiteral(LOG_WRITER), QStringList{dir, label, QString::number(lines)} + more);
         writers.push_back(std::move(writer));
     }
     for (auto &writer : writers) {
@@ -51,6 +51,7 @@ private slots:
     void init();
     void processesShareOneDayFileWithWholeLines();
     void rotationBySeveralProcessesKeepsFourDayFiles();
+    void aProgramEndingWithoutExitHandlersKeepsItsLines();
 
 private:
     QString m_dir;
@@ -89,6 +90,18 @@ void TestLogProcesses::processesShareOneDayFileWithWholeLines()
     }
     for (const QString &label : labels)
         QCOMPARE(next.value(label), lines);
+}
+
+void TestLogProcesses::aProgramEndingWithoutExitHandlersKeepsItsLines()
+{
+    // A burst right before the end: most of it is still queued when the writer ends.
+    constexpr int lines = 3000;
+    runWriters(m_dir, {QStringLiteral("SavoroWidget")}, lines, {QStringLiteral("--end-now")});
+    QFile file(m_dir + "/" + today() + ".log");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> written = file.readAll().split('\n');
+    QCOMPARE(written.size(), lines + 1);
+    QVERIFY(written.at(lines - 1).endsWith("SavoroWidget line 2999 [log_writer.main]"));
 }
 
 void TestLogProcesses::rotationBySeveralProcessesKeepsFourDayFiles()

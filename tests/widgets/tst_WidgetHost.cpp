@@ -12,8 +12,10 @@
 #include "Coding/ReferenceDate.h"
 #include "Coding/UuidText.h"
 #include "Data/CoreData/CoreDataService.h"
+#include "Logging/FileManager.h"
 #include "Widgets/WidgetCenter.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -254,13 +256,56 @@ private slots:
         QCOMPARE(WidgetCenter::currentConfigurationCount(), 0);
     }
 
-    void unknownFamilyIsRefused()
+    // A render ends as soon as its picture is on disk, without the usual teardown: the
+    // log lines of the run are in the shared log all the same.
+    void aRenderKeepsItsLogLines()
     {
+        const auto snapshotLines = [] {
+            QDir logs(FileManager::logsDirectory());
+            qsizetype lines = 0;
+            for (const QString &name : logs.entryList({QStringLiteral("*.log")}, QDir::Files)) {
+                QFile file(logs.filePath(name));
+                if (file.open(QIODevice::ReadOnly))
+                    lines += file.readAll().count("[SavoroWidget] [General] <\xe2\x84\xb9\xef\xb8\x8f Info> [Provider] Reloading snapshot");
+            }
+            return lines;
+        };
+        const qsizetype before = snapshotLines();
+        const QString out = QDir::temp().filePath(QStringLiteral("widget-log-%1.png").arg(QCoreApplication::applicationPid()));
         int exitCode = -1;
         run(fileFromBuild(QStringLiteral("HearthwiseWidgetsExtension/hearthwise-widgets")),
-            {QStringLiteral("--render"), QStringLiteral("huge"), QStringLiteral("--out"), QStringLiteral("/dev/null")},
+            {QStringLiteral("--render"), QStringLiteral("small"), QStringLiteral("--category"), category,
+                QStringLiteral("--out"), out},
+            &exitCode);
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(QImage(out).size(), info(WidgetFamily::systemSmall).pointSize);
+        QFile::remove(out);
+        QCOMPARE(snapshotLines(), before + 1);
+    }
+
+    void badRendersAreRefused_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("unknown family") << "huge" << QDir::temp().filePath(QStringLiteral("widget-huge.png"));
+        // The picture replaces a file; a device of that name is never replaced.
+        QTest::newRow("device") << "small" << "/dev/null";
+        QTest::newRow("folder") << "small" << QDir::tempPath();
+    }
+
+    void badRendersAreRefused()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, out);
+        const QFileInfo before(out);
+        int exitCode = -1;
+        run(fileFromBuild(QStringLiteral("HearthwiseWidgetsExtension/hearthwise-widgets")),
+            {QStringLiteral("--render"), family, QStringLiteral("--category"), category, QStringLiteral("--out"), out},
             &exitCode);
         QCOMPARE(exitCode, 1);
+        const QFileInfo after(out);
+        QCOMPARE(after.exists(), before.exists());
+        QCOMPARE(after.isFile(), before.isFile());
     }
 };
 

@@ -22,9 +22,7 @@ void ExtensionDependencies::configureDependenciesResolver()
 {
     auto remoteConfig = m_storage->store(std::make_shared<AppRemoteConfig>(nullptr, AppRemoteConfig::defaultTimeout));
     auto settings = m_storage->store(std::make_shared<SettingsService>(*remoteConfig));
-    auto coreData = m_storage->store(std::make_shared<CoreDataService>(m_appTarget));
-    // Extensions open the store at once and never mirror it.
-    coreData->setupNewPersistentContainer(false, false);
+    auto coreData = storeService();
     auto shareConfiguration = m_storage->store(std::make_shared<RecipeShareConfiguration>(Bundle::main()));
     auto session = m_storage->store(std::make_shared<QNetworkAccessManager>());
     m_storage->store(std::make_shared<RecipeShareService>(*shareConfiguration, session.get()));
@@ -34,4 +32,18 @@ void ExtensionDependencies::configureDependenciesResolver()
             QList<SortDescriptor>{SortDescriptor{QStringLiteral("index"), true}}, std::nullopt));
     }
     MainDependenciesResolver::instance().setResolver(m_storage);
+}
+
+void ExtensionDependencies::configureStoreResolver()
+{
+    storeService();
+    MainDependenciesResolver::instance().setResolver(m_storage);
+}
+
+std::shared_ptr<CoreDataService> ExtensionDependencies::storeService()
+{
+    auto coreData = m_storage->store(std::make_shared<CoreDataService>(m_appTarget));
+    // Extensions open the store at once and never mirror it.
+    coreData->setupNewPersistentContainer(false, false);
+    return coreData;
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class CoreDataService;
+
 // The services of an extension (share, widgets, intents), built in one place so that
 // every extension opens the shared store the same way: at once and never mirrored.
 class ExtensionDependencies
@@ -19,11 +21,17 @@ public:
     // recipe editor reads; then installs the storage behind MainDependenciesResolver.
     // Call once, on the main thread.
     void configureDependenciesResolver();
+    // Registers only the store service (its set-up starts here) and installs the storage
+    // behind MainDependenciesResolver: for a one-shot run that only reads the store, such
+    // as a widget drawn to a file. Call once instead of the above, on the main thread.
+    void configureStoreResolver();
 
     AppTarget appTarget() const { return m_appTarget; }
     const std::shared_ptr<DependencyStorage> &storage() const { return m_storage; }
 
 private:
+    std::shared_ptr<CoreDataService> storeService();
+
     AppTarget m_appTarget;
     std::shared_ptr<DependencyStorage> m_storage;
 };

@@ -28,9 +28,13 @@ QString savedSortKey(const QUuid &categoryId)
 
 } // namespace
 
-Provider::Provider()
+Provider::Provider(Services services)
     : m_dependencies(AppTarget::widgetExtension)
 {
+    if (services == Services::storeOnly) {
+        m_dependencies.configureStoreResolver();
+        return;
+    }
     AnalyticsGateway::setup();
     m_dependencies.configureDependenciesResolver();
 }

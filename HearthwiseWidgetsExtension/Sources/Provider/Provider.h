@@ -26,8 +26,13 @@ public:
     using EntryCompletion = std::function<void(const CategoryRecipesEntry &)>;
     using TimelineCompletion = std::function<void(const Timeline &)>;
 
+    // What a provider starts: every service of the extension (hosting widgets), or only
+    // the store (a widget drawn once to a file, which reports nothing and reads only the
+    // store and the shared defaults).
+    enum class Services { all, storeOnly };
+
     // Registers the widget host's services and installs them behind the resolver.
-    Provider();
+    explicit Provider(Services services = Services::all);
 
     // The gallery's preview: the favourites with placeholder recipes and photos.
     CategoryRecipesEntry placeholder(WidgetFamily family) const;

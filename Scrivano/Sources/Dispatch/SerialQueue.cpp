@@ -21,12 +21,7 @@ LiveQueues &liveQueues()
 {
     static LiveQueues *registry = [] {
         auto *created = new LiveQueues;
-        std::atexit([] {
-            LiveQueues &live = liveQueues();
-            std::lock_guard lock(live.mutex);
-            for (SerialQueueWorker *queue : live.queues)
-                queue->drain();
-        });
+        std::atexit([] { SerialQueueWorker::drainAll(); });
         return created;
     }();
     return *registry;
@@ -71,6 +66,14 @@ void SerialQueueWorker::drain()
     m_wake.notify_one();
     m_idle.wait(lock, [this] { return !m_busy && !hasQueued(); });
     --m_drainers;
+}
+
+void SerialQueueWorker::drainAll()
+{
+    LiveQueues &live = liveQueues();
+    std::lock_guard lock(live.mutex);
+    for (SerialQueueWorker *queue : live.queues)
+        queue->drain();
 }
 
 void SerialQueueWorker::run()

@@ -26,6 +26,9 @@ public:
 
     // Waits until every item queued before the call has been handled.
     void drain();
+    // The same for every queue alive: what a program calls before it ends without
+    // running its exit handlers.
+    static void drainAll();
 
 protected:
     explicit SerialQueueWorker(std::string label);
