@@ -4,6 +4,8 @@
 #include "App/InstanceChannel.h"
 #include "App/TerminationSignals.h"
 #include "App/VisibleItemsProbe.h"
+#include "Dependencies/MainDependenciesResolver.h"
+#include "Featured/FeaturedViewModel.h"
 #include "Lists/RecipeThumbnailProvider.h"
 #include "SelfTest/QmlWarningCounter.h"
 #include "Theme/Theme.h"
@@ -16,6 +18,7 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -106,9 +109,10 @@ long residentKilobytes()
     return -1;
 }
 
-// The report is of the first frame that shows what follows the splash, so it
-// covers the store's load and the home screen's first rows.
-void reportStartup(QQuickWindow *window, HearthwiseApp *hearthwise)
+// The report is of the first frame of the home screen with its rows: after the
+// splash, once the store has answered the home screen's queries. It covers the
+// store's load and check, the home screen's first reads and drawing them.
+void reportStartup(QQmlEngine &engine, QQuickWindow *window, HearthwiseApp *hearthwise)
 {
     const auto reportNextFrame = [window] {
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
@@ -118,11 +122,24 @@ void reportStartup(QQuickWindow *window, HearthwiseApp *hearthwise)
         }, Qt::SingleShotConnection);
         window->update();
     };
+    const auto reportHome = [&engine, window, hearthwise, reportNextFrame] {
+        if (hearthwise && hearthwise->gate().screen() != SplashGate::Screen::root) {
+            std::fprintf(stderr, "hearthwise: the store did not load; no home screen to report\n");
+            QCoreApplication::exit(1);
+            return;
+        }
+        auto *home = engine.singletonInstance<FeaturedViewModel *>(qmlTypeId("Hearthwise", 1, 0, "FeaturedViewModel"));
+        if (!home || home->isLoaded())
+            reportNextFrame();
+        else
+            QObject::connect(home, &FeaturedViewModel::isLoadedChanged, window, reportNextFrame,
+                             Qt::SingleShotConnection);
+    };
     if (hearthwise && hearthwise->gate().screen() == SplashGate::Screen::splash)
-        QObject::connect(&hearthwise->gate(), &SplashGate::screenChanged, window, reportNextFrame,
+        QObject::connect(&hearthwise->gate(), &SplashGate::screenChanged, window, reportHome,
                          Qt::SingleShotConnection);
     else
-        reportNextFrame();
+        reportHome();
     QTimer::singleShot(60000, window, [] { QCoreApplication::exit(1); });
 }
 
@@ -161,6 +178,9 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "hearthwise: links from other starts cannot reach this one\n");
     }
 
+    // The services go while the program's statics still live: work their threads are
+    // still doing at the end (the search index's, say) must not meet them destroyed.
+    const auto releaseServices = qScopeGuard([] { MainDependenciesResolver::instance().setResolver(nullptr); });
     // Made before the engine so that it outlives the QML that binds to it.
     std::unique_ptr<HearthwiseApp> hearthwise;
     QQmlApplicationEngine engine;
@@ -223,7 +243,7 @@ int main(int argc, char *argv[])
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         if (!window)
             return 1;
-        reportStartup(window, hearthwise.get());
+        reportStartup(engine, window, hearthwise.get());
     }
     const int status = app.exec();
     if (hearthwise)

@@ -5,6 +5,7 @@
 #include "../analytics/AnalyticsFakes.h"
 
 #include "Featured/CategoryEventParameters.h"
+#include "Featured/FeaturedController.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -176,6 +177,40 @@ private slots:
             expected << QStringLiteral("Day %1").arg(day);
         QTRY_COMPARE(names(fixture.model->newRecipeList()), expected);
         QCOMPARE(fixture.model->newRecipeModel()->count(), 10);
+    }
+
+    // Until the store has answered, an empty list is not an empty collection: the
+    // screen shows neither "no recipes yet" nor a collection without its rows.
+    void emptyStateOnlyOnceTheStoreAnswered_data()
+    {
+        QTest::addColumn<int>("recipes");
+        QTest::newRow("no recipes") << 0;
+        QTest::newRow("three recipes") << 3;
+    }
+
+    void emptyStateOnlyOnceTheStoreAnswered()
+    {
+        QFETCH(int, recipes);
+        FeaturedFixture fixture;
+        QVERIFY(fixture.isReady());
+        QList<Recipe> stored;
+        for (int day = 0; day < recipes; ++day)
+            stored << recipe(QStringLiteral("Day %1").arg(day), day);
+        QVERIFY(store(fixture, {category(QStringLiteral("Soups"))}, stored));
+        fixture.makeModel();
+        FeaturedController controller;
+        controller.setViewModel(fixture.model.get());
+        QSignalSpy content(&controller, &FeaturedController::contentChanged);
+        QVERIFY(!fixture.model->isLoaded());
+        QVERIFY(!controller.showsCollection());
+        QVERIFY(!controller.showsEmptyState());
+
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.model->isLoaded(), 20000);
+        QVERIFY(!content.isEmpty());
+        QCOMPARE(controller.showsCollection(), recipes > 0);
+        QCOMPARE(controller.showsEmptyState(), recipes == 0);
+        QCOMPARE(fixture.model->newRecipeList().size(), recipes);
+        QVERIFY(!fixture.model->allCategories().isEmpty());
     }
 
     void addPutsTheCategoryFirstAndReportsIt()

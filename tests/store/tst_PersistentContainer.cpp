@@ -161,25 +161,73 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return todaysLog().contains(QStringLiteral("Unresolved error ")); }));
     }
 
-    void refusesAStoreWithDamagedPages()
+    // Random pages written into the middle of a store file; false when it could not be done.
+    static bool damage(const QString &path)
     {
-        const QString path = storeWithRows(QStringLiteral("Damaged"));
         QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
         const qint64 pageSize = 4096;
         const qint64 middle = file.size() / pageSize / 2;
-        QVERIFY(middle > 4);
+        if (middle <= 4)
+            return false;
         QRandomGenerator random(7);
         for (qint64 page = middle; page < middle + 4; ++page) {
             QByteArray noise(pageSize, Qt::Uninitialized);
             for (char &byte : noise)
                 byte = char(random.bounded(256));
-            QVERIFY(file.seek(page * pageSize));
-            QCOMPARE(file.write(noise), pageSize);
+            if (!file.seek(page * pageSize) || file.write(noise) != pageSize)
+                return false;
         }
-        file.close();
+        return true;
+    }
 
-        expectFailedLoad(QStringLiteral("Damaged"), QStringLiteral("quick_check"));
+    // The check runs at the set-up or, in the app, ahead of it while the screens start;
+    // either way a damaged file never loads, and a check made ahead vouches only for
+    // the file it read.
+    void refusesAStoreWithDamagedPages_data()
+    {
+        QTest::addColumn<QString>("checkedAhead"); // the store checked before the set-up, if any
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("checked at the set-up") << QString() << QStringLiteral("Damaged");
+        QTest::newRow("checked ahead") << QStringLiteral("DamagedAhead") << QStringLiteral("DamagedAhead");
+        QTest::newRow("another file checked ahead") << QStringLiteral("SoundAhead") << QStringLiteral("DamagedBeside");
+    }
+
+    void refusesAStoreWithDamagedPages()
+    {
+        QFETCH(QString, checkedAhead);
+        QFETCH(QString, loaded);
+        QVERIFY(damage(storeWithRows(loaded)));
+        if (checkedAhead != loaded && !checkedAhead.isEmpty())
+            QVERIFY(!storeWithRows(checkedAhead).isEmpty());
+
+        const qsizetype logged = todaysLog().count(QStringLiteral("quick_check"));
+        CoreDataService service(AppTarget::tests);
+        QSignalSpy failed(&service, &CoreDataService::persistentContainerDidFail);
+        QSignalSpy changed(&service, &CoreDataService::persistentContainerDidChange);
+        if (!checkedAhead.isEmpty())
+            service.checkStoreAhead(checkedAhead);
+        service.setupNewPersistentContainer(false, false, loaded);
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(service.loadState(), CoreDataService::LoadState::failed);
+        QCOMPARE(service.readContext(), nullptr);
+        QVERIFY(QTest::qWaitFor([&] { return todaysLog().count(QStringLiteral("quick_check")) > logged; }));
+    }
+
+    void aSoundStoreCheckedAheadLoads()
+    {
+        QVERIFY(!storeWithRows(QStringLiteral("Sound")).isEmpty());
+        CoreDataService service(AppTarget::tests);
+        QSignalSpy changed(&service, &CoreDataService::persistentContainerDidChange);
+        service.checkStoreAhead(QStringLiteral("Sound"));
+        service.setupNewPersistentContainer(false, false, QStringLiteral("Sound"));
+        QVERIFY(changed.wait(20000));
+        QCOMPARE(service.loadState(), CoreDataService::LoadState::loaded);
+        SqliteStatement rows = service.readContext()->database().prepare(QStringLiteral("SELECT count(*) FROM Filler"));
+        QCOMPARE(rows.step(), SqliteStatement::Step::Row);
+        QCOMPARE(rows.int64(0), qint64(4000));
     }
 
     void refusesAStoreThatCannotBeWritten()

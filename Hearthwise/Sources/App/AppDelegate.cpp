@@ -199,8 +199,10 @@ void AppDelegate::registerDependencies()
     auto shareConfiguration = s.store(std::make_shared<RecipeShareConfiguration>(Bundle::main()));
     auto session = s.store(std::make_shared<QNetworkAccessManager>());
     s.store(std::make_shared<RecipeShareService>(*shareConfiguration, session.get()));
-    // The store opens once the app settings know whether it is mirrored.
+    // The store opens once the app settings know whether it is mirrored; its file is
+    // checked page by page from now on, while the rest of the app and its screens start.
     auto store = s.store(std::make_shared<CoreDataService>(AppTarget::app));
+    store->checkStoreAhead();
     auto appSettings = s.store(std::make_shared<AppSettings>(AppTarget::app, remoteConfig, settings, store));
     s.store(std::make_shared<DiscoverService>(
         *settings, [appSettings] { return appSettings->discoverLanguage(); }, session.get()));

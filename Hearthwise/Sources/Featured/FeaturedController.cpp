@@ -38,6 +38,8 @@ void FeaturedController::setViewModel(FeaturedViewModel *model)
         m_modelConnections << connect(model->newRecipeModel(), &RecipeTileListModel::countChanged, this,
                                       &FeaturedController::contentChanged)
                            << connect(model, &FeaturedViewModel::showRecipesDownloadingPlaceholderChanged, this,
+                                      &FeaturedController::contentChanged)
+                           << connect(model, &FeaturedViewModel::isLoadedChanged, this,
                                       &FeaturedController::contentChanged);
     }
     emit viewModelChanged();
@@ -127,7 +129,14 @@ QString FeaturedController::modalVersion() const
 
 bool FeaturedController::showsCollection() const
 {
-    return m_viewModel && !m_viewModel->newRecipeList().isEmpty() && !m_viewModel->showRecipesDownloadingPlaceholder();
+    return m_viewModel && m_viewModel->isLoaded() && !m_viewModel->newRecipeList().isEmpty()
+        && !m_viewModel->showRecipesDownloadingPlaceholder();
+}
+
+bool FeaturedController::showsEmptyState() const
+{
+    return m_viewModel && !showsCollection()
+        && (m_viewModel->isLoaded() || m_viewModel->showRecipesDownloadingPlaceholder());
 }
 
 void FeaturedController::setDiscoverEnabled(bool enabled)

@@ -34,7 +34,11 @@ class FeaturedController : public QObject
     Q_PROPERTY(QString modalRecipeUrl READ modalRecipeUrl NOTIFY modalChanged)
     Q_PROPERTY(bool modalWelcome READ modalWelcome NOTIFY modalChanged)
     Q_PROPERTY(QString modalVersion READ modalVersion NOTIFY modalChanged)
+    // The collection once the store answered with recipes; the empty state once it
+    // answered with none (or while the cloud download placeholder shows). Before the
+    // first answer the screen shows neither: an unread collection is not an empty one.
     Q_PROPERTY(bool showsCollection READ showsCollection NOTIFY contentChanged)
+    Q_PROPERTY(bool showsEmptyState READ showsEmptyState NOTIFY contentChanged)
     Q_PROPERTY(bool discoverEnabled READ discoverEnabled WRITE setDiscoverEnabled NOTIFY discoverEnabledChanged)
     // The link sentence of the empty state, Markdown, empty without Discover.
     Q_PROPERTY(QString discoverLinkMarkdown READ discoverLinkMarkdown NOTIFY discoverEnabledChanged)
@@ -59,6 +63,7 @@ public:
     bool modalWelcome() const;
     QString modalVersion() const;
     bool showsCollection() const;
+    bool showsEmptyState() const;
     bool discoverEnabled() const { return m_discoverEnabled; }
     void setDiscoverEnabled(bool enabled);
     QString discoverLinkMarkdown() const;

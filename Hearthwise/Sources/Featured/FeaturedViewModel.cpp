@@ -25,7 +25,7 @@ FeaturedViewModel::FeaturedViewModel(Sources sources, QObject *parent)
             &FeaturedViewModel::publishVisible);
     connect(m_sources.appSettings.get(), &AppSettings::hideEmptyCategoriesChanged, this,
             &FeaturedViewModel::hideEmptyCategoriesChanged);
-    m_recipeProvider->subscribe(this, [this](const QList<Recipe> &recipes) { m_newRecipes.setRows(recipes); });
+    m_recipeProvider->subscribe(this, [this](const QList<Recipe> &recipes) { recipesPublished(recipes); });
     connect(m_sources.appSettings.get(), &AppSettings::isCloudSyncEnabledChanged, this,
             &FeaturedViewModel::syncEnabledPublished);
     syncEnabledPublished();
@@ -86,11 +86,23 @@ std::optional<RecipeCategory> FeaturedViewModel::managedCategory(const QUuid &id
 
 void FeaturedViewModel::categoriesPublished(const QList<RecipeCategory> &stored)
 {
+    const bool wasLoaded = isLoaded();
     m_lastStored = stored;
     m_addedSinceRead.clear();
     m_hasStoredList = true;
     m_allCategories.setRows(managedCategories(stored));
     publishVisible();
+    if (!wasLoaded && isLoaded())
+        emit isLoadedChanged();
+}
+
+void FeaturedViewModel::recipesPublished(const QList<Recipe> &recipes)
+{
+    const bool wasLoaded = isLoaded();
+    m_hasRecipeList = true;
+    m_newRecipes.setRows(recipes);
+    if (!wasLoaded && isLoaded())
+        emit isLoadedChanged();
 }
 
 void FeaturedViewModel::publishVisible()

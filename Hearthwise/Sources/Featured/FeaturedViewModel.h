@@ -41,6 +41,9 @@ class FeaturedViewModel : public QObject
                    showRecipesDownloadingIndicatorChanged)
     Q_PROPERTY(bool showRecipesDownloadingPlaceholder READ showRecipesDownloadingPlaceholder NOTIFY
                    showRecipesDownloadingPlaceholderChanged)
+    // True once the store has answered both of the screen's queries (the newest recipes
+    // and the categories). Until then an empty list means "not read yet", not "none".
+    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY isLoadedChanged)
 
 public:
     struct Sources {
@@ -61,6 +64,7 @@ public:
     const QList<RecipeCategory> &visibleCategories() const { return m_visibleCategories.rows(); }
     bool showRecipesDownloadingIndicator() const { return m_indicator; }
     bool showRecipesDownloadingPlaceholder() const { return m_placeholder.value(); }
+    bool isLoaded() const { return m_hasRecipeList && m_hasStoredList; }
 
     bool hideEmptyCategories() const;
     void setHideEmptyCategories(bool hide);
@@ -97,9 +101,11 @@ signals:
     void hideEmptyCategoriesChanged();
     void showRecipesDownloadingIndicatorChanged();
     void showRecipesDownloadingPlaceholderChanged();
+    void isLoadedChanged();
 
 private:
     void categoriesPublished(const QList<RecipeCategory> &stored);
+    void recipesPublished(const QList<Recipe> &recipes);
     void publishVisible();
     void syncStatePublished();
     void syncEnabledPublished();
@@ -115,6 +121,7 @@ private:
     QList<RecipeCategory> m_lastStored;
     QList<RecipeCategory> m_addedSinceRead;
     bool m_hasStoredList = false;
+    bool m_hasRecipeList = false;
     bool m_indicator = false;
     DownloadingPlaceholder m_placeholder;
 };

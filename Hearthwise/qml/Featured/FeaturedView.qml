@@ -6,8 +6,8 @@ import Hearthwise
 
 // The home screen: a toolbar with the profile button and the add-recipe menu, then
 // either the collection (the newest recipes, the categories with their edit mode)
-// or the empty state. Links named by the navigation model push a recipe or a
-// category list.
+// or the empty state, once the store has answered. Links named by the navigation
+// model push a recipe or a category list.
 Rectangle {
     id: screen
     objectName: "featuredView"
@@ -101,7 +101,7 @@ Rectangle {
 
     FeaturedEmptyState {
         objectName: "featuredEmptyState"
-        visible: !screen.controller.showsCollection
+        visible: screen.controller.showsEmptyState
         anchors { left: parent.left; right: parent.right; top: heading.bottom; bottom: parent.bottom }
         controller: screen.controller
     }

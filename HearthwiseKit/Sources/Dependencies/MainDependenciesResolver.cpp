@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cxxabi.h>
+#include <utility>
 
 namespace {
 
@@ -33,8 +34,12 @@ MainDependenciesResolver &MainDependenciesResolver::instance()
 
 void MainDependenciesResolver::setResolver(std::shared_ptr<DependencyStorage> storage)
 {
-    QMutexLocker lock(&m_mutex);
-    m_storage = std::move(storage);
+    std::shared_ptr<DependencyStorage> previous;
+    {
+        QMutexLocker lock(&m_mutex);
+        previous = std::exchange(m_storage, std::move(storage));
+    }
+    // Released outside the lock: the services it held may ask the resolver as they go.
 }
 
 std::shared_ptr<DependencyStorage> MainDependenciesResolver::storage() const

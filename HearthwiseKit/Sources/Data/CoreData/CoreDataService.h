@@ -88,6 +88,12 @@ public:
     void setupNewPersistentContainer(bool withCloud, bool inMemory,
         const std::optional<QString> &targetIdentifier = std::nullopt,
         std::optional<bool> observePersistentHistoryTransactions = std::nullopt);
+    // Starts the page-by-page check of the store file that a set-up for this program (or
+    // `targetIdentifier`) will open, on the queue, at once: it then runs while the rest of
+    // the program starts, and the set-up that follows takes its outcome instead of
+    // checking again. The store still counts as loaded only after a passed check.
+    // Nothing is checked ahead for a file that does not exist yet.
+    void checkStoreAhead(const std::optional<QString> &targetIdentifier = std::nullopt);
 
     // The cloud mirror of the main app; LocalOnlyCloudMirror unless set before the set-up.
     void setCloudMirror(std::shared_ptr<CloudMirror> mirror);

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,17 @@ void CoreDataService::setupNewPersistentContainer(bool withCloud, bool inMemory,
     });
 }
 
+void CoreDataService::checkStoreAhead(const std::optional<QString> &targetIdentifier)
+{
+    const bool testing = AppEnvironment::configuration().isTesting();
+    const QString name = targetIdentifier.value_or(QStringLiteral("Hearthwise"));
+    auto state = m_queueState;
+    m_queue->async([state, name, testing] {
+        if (state->alive)
+            state->checkedAhead = PersistentContainer::checkPages(PersistentContainer(name, testing).storeLocation());
+    });
+}
+
 void CoreDataService::runSetup(const SetupArguments &arguments, bool testing)
 {
     tearDownPersistentContainer();
@@ -64,6 +76,7 @@ void CoreDataService::runSetup(const SetupArguments &arguments, bool testing)
     // The widget host only reads; its reads neither check nor checkpoint the shared file.
     else if (m_target == AppTarget::widgetExtension)
         container->setReadOnly();
+    container->setCheckedAhead(std::exchange(m_queueState->checkedAhead, std::nullopt));
     const bool legacy = container->hasLegacyStores();
     // Mirroring is never switched on while a legacy store is open.
     const bool mirrored = m_target == AppTarget::app && arguments.withCloud && !legacy;

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <utility>
+
 namespace {
 
 const QString applicationSupportPath = QStringLiteral("/Library/Application Support/dev.tolmerin.Hearthwise");
@@ -189,13 +191,31 @@ std::optional<SqliteError> PersistentContainer::load()
     if (auto error = context->open())
         return error;
     // A damaged file can answer the first queries and show a normal home screen; the
-    // check reads every page once, on the setup's own thread, before anything is
-    // written and before the store counts as loaded.
-    if (auto error = context->database().quickCheck())
+    // check reads every page once, off the main thread, before anything is written and
+    // before the store counts as loaded.
+    if (auto error = checkPagesOf(context->database()))
         return error;
     if (auto error = StoreSchema::migrate(context->database()))
         return error;
     return adoptViewContext(std::move(context));
+}
+
+std::optional<SqliteError> PersistentContainer::checkPagesOf(SqliteDatabase &database)
+{
+    std::optional<PageCheck> ahead = std::exchange(m_checkedAhead, std::nullopt);
+    if (ahead && ahead->location == m_storeLocation)
+        return ahead->error;
+    return database.quickCheck();
+}
+
+std::optional<PersistentContainer::PageCheck> PersistentContainer::checkPages(const QString &location)
+{
+    if (!QFileInfo(location).isFile())
+        return std::nullopt;
+    SqliteDatabase database;
+    if (database.open(location, SqliteDatabase::Mode::ReadOnly))
+        return std::nullopt;
+    return PageCheck{location, database.quickCheck()};
 }
 
 // A reader cannot bring an old file up to date nor repair a damaged one; it reads what

@@ -54,6 +54,20 @@ public:
     void setReadOnly() { m_readOnly = true; }
     bool isReadOnly() const { return m_readOnly; }
 
+    // The outcome of reading every page of a store file, made before the set-up opens it.
+    struct PageCheck
+    {
+        QString location;
+        std::optional<SqliteError> error;
+    };
+    // Checks the existing store file at `location` page by page on a read-only
+    // connection of its own; nothing when there is no such file or it cannot be opened
+    // (the set-up then meets the same and checks or fails on its own).
+    [[nodiscard]] static std::optional<PageCheck> checkPages(const QString &location);
+    // A check already made of the file setup() opens; setup() takes it in place of its
+    // own check, once (a retry after a failure checks anew).
+    void setCheckedAhead(std::optional<PageCheck> check) { m_checkedAhead = std::move(check); }
+
     bool isCloudKitMirroringEnabled() const { return m_cloudKitMirroring; }
     bool isHistoryTrackingEnabled() const { return m_historyTracking; }
     bool areRemoteChangeNotificationsEnabled() const { return m_remoteChangeNotifications; }
@@ -96,6 +110,7 @@ private:
     // Reads the store's identifier through the opened `context` and makes it the view context.
     [[nodiscard]] std::optional<SqliteError> adoptViewContext(std::unique_ptr<StoreContext> context);
     std::unique_ptr<StoreContext> makeContext(const QString &suffix);
+    [[nodiscard]] std::optional<SqliteError> checkPagesOf(SqliteDatabase &database);
     void didCommit();
 
     QString m_name;
@@ -107,6 +122,7 @@ private:
     bool m_remoteChangeNotifications = false;
     bool m_observeHistory = false;
     bool m_readOnly = false;
+    std::optional<PageCheck> m_checkedAhead;
     std::unique_ptr<StoreContext> m_viewContext;
     QString m_storeIdentifier;
     std::unique_ptr<SpotlightIndexer> m_spotlightIndexer;

@@ -230,10 +230,19 @@ std::optional<SqliteError> SpotlightIndexer::write(const QList<qint64> &recipes,
     QList<SearchableItem> items;
     QStringList gone = removed;
     for (const auto &[entity, objects] : {std::pair{recipeEntity, recipes}, std::pair{categoryEntity, categories}}) {
-        auto made = m_delegate->searchableItems(store, storeIdentifier, entity, objects);
-        if (const auto *error = std::get_if<SqliteError>(&made))
-            return *error;
-        const auto &list = std::get<QList<SearchableItem>>(made);
+        QList<SearchableItem> list;
+        // Read in runs, so that a stop (the program ending) is not kept waiting for a
+        // whole collection: what was read so far is dropped, and the next start
+        // indexes from the same token again.
+        constexpr qsizetype run = 64;
+        for (qsizetype from = 0; from < objects.size(); from += run) {
+            if (!m_indexing)
+                return std::nullopt;
+            auto made = m_delegate->searchableItems(store, storeIdentifier, entity, objects.mid(from, run));
+            if (const auto *error = std::get_if<SqliteError>(&made))
+                return *error;
+            list += std::get<QList<SearchableItem>>(made);
+        }
         // An object without an item (deleted since, or no longer convertible) leaves the index.
         QSet<QString> present;
         for (const SearchableItem &item : list)
