@@ -222,6 +222,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(playerItem->property("playing").toBool(), 20000);
     }
 
+    // A file this machine cannot play (no decoder for it, or no media at all) also ends
+    // in the desktop's player.
+    void anUnplayableVideoOffersTheDesktopPlayer()
+    {
+        QVERIFY(load("ProfileSheet { width: 420; height: 860 }"));
+        QVERIFY(click("faqRow"));
+        QVERIFY(click("tutorialRow"));
+        QQuickItem *playerItem = settled(QStringLiteral("tutorialPlayer"));
+        QVERIFY(playerItem);
+        QTemporaryDir folder;
+        const QString unplayable = folder.filePath(QStringLiteral("unplayable.webm"));
+        QFile file(unplayable);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        playerItem->setProperty("source", QUrl::fromLocalFile(unplayable));
+        QMetaObject::invokeMethod(playerItem, "play");
+        QTRY_VERIFY_WITH_TIMEOUT(shown("openTutorialInPlayer"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("tutorialPlayer"), 20000);
+    }
+
     // Without the media module the page still shows, and offers the desktop's player,
     // which is handed the private copy. Types of a module stay registered once any
     // engine of the process loaded it, so this runs in a child process of its own whose
@@ -249,7 +270,7 @@ private slots:
 
         QVERIFY(click("faqRow"));
         QVERIFY(click("tutorialRow"));
-        QVERIFY(settled(QStringLiteral("openTutorialInPlayer")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("openTutorialInPlayer"), 20000);
         QVERIFY(!shown("tutorialPlayer"));
         QVERIFY(click("openTutorialInPlayer"));
         QTRY_COMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(privateCopy())});

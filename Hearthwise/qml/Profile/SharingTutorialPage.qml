@@ -37,6 +37,10 @@ ProfilePageFrame {
         onStatusChanged: if (status === Loader.Error) page.model.playerUnavailable(source.toString())
         visible: status === Loader.Ready
     }
+    Connections {
+        target: playerLoader.item
+        function onUnavailable(reason) { page.model.playerUnavailable(reason) }
+    }
     MainActionButton {
         objectName: "openTutorialInPlayer"
         x: Theme.padding

@@ -6,12 +6,14 @@ import Hearthwise
 
 // The tutorial video and its play/pause button. Its page loads it apart from itself,
 // so that an installation without the multimedia module still shows the page, which
-// then offers the desktop's player instead.
+// then offers the desktop's player instead; so it does when the video cannot be played
+// here (no decoder for it, say).
 Item {
     id: root
     objectName: "tutorialPlayer"
     property url source
     readonly property bool playing: player.playbackState === MediaPlayer.PlayingState
+    signal unavailable(string reason)
 
     function play() { player.play() }
     // Leaving the page: paused at the start, so that the next visit plays from the beginning.
@@ -27,6 +29,7 @@ Item {
         objectName: "tutorialMediaPlayer"
         source: root.source
         videoOutput: output
+        onErrorOccurred: (error, errorString) => root.unavailable(errorString)
     }
     VideoOutput {
         id: output
