@@ -4,6 +4,7 @@
 #include "Data/Importer/HtmlXPath.h"
 
 #include <libxml/HTMLparser.h>
+#include <libxml/HTMLtree.h>
 #include <libxml/SAX2.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -14,6 +15,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -223,6 +225,20 @@ ParseBudget &budgetOf(void *context)
 
 htmlParserCtxt *parserOf(void *context) { return static_cast<htmlParserCtxt *>(context); }
 
+// An HTML boolean attribute written without a value ("<script defer>") has
+// its own name as value, as libxml2's tree builder gives it.
+std::vector<const char *> withBooleanValues(const xmlChar **attributes)
+{
+    std::vector<const char *> out;
+    for (const xmlChar **attribute = attributes; attribute && *attribute; attribute += 2) {
+        out.push_back(reinterpret_cast<const char *>(attribute[0]));
+        const bool named = !attribute[1] && htmlIsBooleanAttr(attribute[0]);
+        out.push_back(reinterpret_cast<const char *>(named ? attribute[0] : attribute[1]));
+    }
+    out.push_back(nullptr);
+    return out;
+}
+
 void countedStartElement(void *context, const xmlChar *name, const xmlChar **attributes)
 {
     qint64 count = 1;
@@ -234,9 +250,8 @@ void countedStartElement(void *context, const xmlChar *name, const xmlChar **att
         qsizetype length = 0;
         for (const xmlChar **attribute = attributes; attribute && *attribute; attribute += 2)
             length += attribute[1] ? qsizetype(std::strlen(reinterpret_cast<const char *>(attribute[1]))) : 0;
-        if (budget.holds(parserOf(context), int(qMin<qsizetype>(length, INT_MAX))))
-            budget.tree->startElement(reinterpret_cast<const char *>(name),
-                reinterpret_cast<const char *const *>(attributes));
+        if (budget.holds(parserOf(context), int(qMin<qsizetype>(length, INT_MAX) + 64)))
+            budget.tree->startElement(reinterpret_cast<const char *>(name), withBooleanValues(attributes).data());
     }
 }
 

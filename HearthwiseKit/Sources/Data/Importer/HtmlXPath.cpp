@@ -658,23 +658,37 @@ double numberFrom(QByteArrayView text)
     return core.toByteArray().toDouble();
 }
 
+// As libxml2 writes numbers: whole ones within int as integers, others with
+// 15 digits after the first of the integer part, large and tiny ones with an
+// exponent; no trailing zeros.
 QByteArray numberText(double number)
 {
     if (std::isnan(number))
         return "NaN";
     if (std::isinf(number))
         return number > 0 ? "Infinity" : "-Infinity";
-    if (number == 0)
-        return "0";
-    if (number == std::floor(number) && std::fabs(number) < 1e15)
-        return QByteArray::number(qint64(number));
-    QByteArray text = QByteArray::number(number, 'f', 15 - std::max(0, int(std::floor(std::log10(std::fabs(number)))) + 1));
-    if (text.contains('.')) {
-        while (text.endsWith('0'))
-            text.chop(1);
-        if (text.endsWith('.'))
-            text.chop(1);
+    if (number > std::numeric_limits<int>::min() && number < std::numeric_limits<int>::max()
+        && number == double(int(number)))
+        return QByteArray::number(int(number));
+    const double magnitude = std::fabs(number);
+    QByteArray text;
+    qsizetype exponent = -1;
+    if (magnitude >= 1e-5 && magnitude <= 1e9) {
+        const int integerPlace = int(std::log10(magnitude));
+        const int fractionPlace = integerPlace > 0 ? 15 - integerPlace - 1 : 15 - integerPlace;
+        text = QByteArray::number(number, 'f', fractionPlace);
+    } else {
+        text = QByteArray::number(number, 'e', 14);
+        exponent = text.indexOf('e');
     }
+    const qsizetype end = exponent < 0 ? text.size() : exponent;
+    qsizetype cut = end;
+    while (cut > 0 && text[cut - 1] == '0')
+        --cut;
+    if (cut > 0 && text[cut - 1] == '.')
+        --cut;
+    if (text.lastIndexOf('.', end - 1) >= 0)
+        text.remove(cut, end - cut);
     return text;
 }
 
@@ -1048,6 +1062,14 @@ private:
         };
         const Index index = HtmlTree::indexOf(node);
         if (HtmlTree::isAttributeRef(node)) {
+            // The attribute itself, on the axes that hold their own node.
+            const bool self = step.axis == Axis::self || step.axis == Axis::descendantOrSelf
+                || step.axis == Axis::ancestorOrSelf;
+            if (self && step.test == Test::node) {
+                out.push_back(node);
+                if (out.size() >= limit)
+                    return;
+            }
             collectFromAttribute(step, node, add);
             return;
         }
@@ -1134,7 +1156,7 @@ private:
     }
 
     // An attribute's axes reach its element and what lies around it, never
-    // other attributes.
+    // other attributes; following and preceding are its element's.
     template<typename Add>
     void collectFromAttribute(const Step &step, NodeRef node, Add &add) const
     {
@@ -1151,7 +1173,8 @@ private:
             }
             return;
         case Axis::following:
-            for (Index i = owner + 1; i < m_tree.size(); ++i) {
+            // libxml2 starts after the element's end, leaving out its children.
+            for (Index i = m_tree.end(owner); i < m_tree.size(); ++i) {
                 if (!add(i))
                     return;
             }
@@ -1241,17 +1264,27 @@ private:
         case Function::substring: {
             if (!needs(2, 3))
                 return fail();
-            const QList<uint> text = QString::fromUtf8(string(argument(0))).toUcs4();
+            const QByteArray text = string(argument(0));
             const double start = std::round(number(argument(1)));
             const double length = arguments.size() > 2 ? std::round(number(argument(2)))
                                                        : std::numeric_limits<double>::infinity();
-            QList<uint> kept;
+            // Places count characters, from 1; the text is UTF-8.
+            qsizetype from = -1;
+            qsizetype to = text.size();
+            double place = 0;
             for (qsizetype i = 0; i < text.size(); ++i) {
-                const double place = double(i + 1);
-                if (place >= start && place < start + length)
-                    kept.append(text[i]);
+                if ((uchar(text[i]) & 0xC0) == 0x80)
+                    continue;
+                ++place;
+                const bool inside = place >= start && place < start + length;
+                if (inside && from < 0)
+                    from = i;
+                if (!inside && from >= 0) {
+                    to = i;
+                    break;
+                }
             }
-            return Value::ofString(QString::fromUcs4(reinterpret_cast<const char32_t *>(kept.constData()), kept.size()).toUtf8());
+            return Value::ofString(from < 0 ? QByteArray() : text.mid(from, to - from));
         }
         case Function::stringLength:
             if (!needs(0, 1))
