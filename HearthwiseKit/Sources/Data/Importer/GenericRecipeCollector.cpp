@@ -399,6 +399,15 @@ bool isSubHeading(const Node &element, const QString &text)
         && TextNormalizer::clean(children.first().text()) == text;
 }
 
+bool startsANote(const QString &text)
+{
+    static const QRegularExpression note(QStringLiteral(
+        "^(?:notes?|tips?|hinweise?|tipps?|astuces?|conseils?|nota|note|consejos?|uwaga|wskazówka|примечание|совет)"
+        "\\s*[:|–-]"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return note.match(text).hasMatch();
+}
+
 Part partAfter(const Node &heading, HeadingKind kind)
 {
     const int rank = headingRank(heading.name()) > 0 ? headingRank(heading.name()) : labelRank;
@@ -469,6 +478,9 @@ Part partAfter(const Node &heading, HeadingKind kind)
         const QString text = TextNormalizer::clean(element.text());
         if (text.isEmpty())
             continue;
+        // "NOTE | the vegetables can be ...": the recipe's notes follow its steps.
+        if (kind == HeadingKind::steps && startsANote(text))
+            break;
         if (fromLists) {
             if (!isSubHeading(element, text))
                 break;

@@ -69,9 +69,18 @@ void applyCardGroups(RecipeDraft &draft, QList<RecipeDraft::IngredientGroup> car
     draft.ingredientGroups = cardGroups;
 }
 
+// Ingredients given as one long line: a page that dropped its list's markup
+// when it wrote its data ("2 tbsp oil2 onions, chopped.3 cloves garlic").
+bool hasGluedIngredients(const RecipeDraft &draft)
+{
+    constexpr qsizetype longestLine = 80;
+    return lineCount(draft.ingredientGroups) == 1 && draft.ingredientGroups.first().lines.first().size() > longestLine;
+}
+
 bool isComplete(const std::optional<RecipeDraft> &draft)
 {
-    return draft && !draft->name.trimmed().isEmpty() && draft->hasIngredients() && !draft->steps.isEmpty();
+    return draft && !draft->name.trimmed().isEmpty() && draft->hasIngredients() && !draft->steps.isEmpty()
+        && !hasGluedIngredients(*draft);
 }
 
 // The class and id names the recipe-card rules find their elements by. A
@@ -172,6 +181,42 @@ bool mayGainFromCards(const std::optional<RecipeDraft> &draft)
         || !(draft->totalTime || (draft->preparationTime && draft->cookingTime));
 }
 
+// Letters and digits only, to compare texts whatever their spacing.
+QString squeezed(const QStringList &lines)
+{
+    QString out;
+    for (const QString &line : lines) {
+        for (const QChar c : line) {
+            if (c.isLetterOrNumber())
+                out.append(c.toLower());
+        }
+    }
+    return out;
+}
+
+// Where the data glued its ingredients into one line, the page's own lists
+// (read by the generic reader) give the lines back when they hold the same
+// words; its steps too (split from one text, they may hold what the page
+// sets apart from them).
+void unglueFromPage(RecipeDraft &draft, const HtmlDocument &document)
+{
+    const RecipeDraft page = GenericRecipeCollector::collect(document);
+    QStringList pageIngredients;
+    for (const auto &group : page.ingredientGroups)
+        pageIngredients += group.lines;
+    if (pageIngredients.size() >= 2
+        && squeezed(draft.ingredientGroups.first().lines).contains(squeezed(pageIngredients)))
+        draft.ingredientGroups = page.ingredientGroups;
+    QStringList pageSteps;
+    for (const auto &step : page.steps)
+        pageSteps.append(step.text);
+    QStringList dataSteps;
+    for (const auto &step : std::as_const(draft.steps))
+        dataSteps.append(step.text);
+    if (pageSteps.size() >= 2 && squeezed(dataSteps).contains(squeezed(pageSteps)))
+        draft.steps = page.steps;
+}
+
 bool lacksParts(const std::optional<RecipeDraft> &draft)
 {
     return !draft || draft->name.isEmpty() || !draft->hasIngredients() || draft->steps.isEmpty();
@@ -225,6 +270,8 @@ std::optional<RecipeDraft> Parser::collect(const HtmlDocument &document, const Q
         else if (!bySite.isEmpty())
             found = std::move(bySite);
     }
+    if (found && hasGluedIngredients(*found))
+        unglueFromPage(*found, document);
     if (lacksParts(found))
         mergeGeneric(found, document);
     if (!found)
