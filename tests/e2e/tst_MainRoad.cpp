@@ -11,12 +11,14 @@
 #include "PrivateSessionBus.h"
 
 #include "App/HearthwiseApp.h"
+#include "Coding/UuidText.h"
 #include "Data/CoreData/CoreDataService.h"
 #include "Environment/AppEnvironment.h"
 #include "Navigation/RootNavigation.h"
 #include "Timers/Clock.h"
 #include "Web/WebEngineStartup.h"
 
+#include <QAbstractItemModel>
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -33,6 +35,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
 Q_IMPORT_QML_PLUGIN(HearthwiseUIPlugin)
@@ -94,6 +98,9 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     QStringList m_english; // English texts seen on the screens of the current step
+    QString m_soupId;          // the first recipe
+    QString m_categoryId;      // the category the user made for it
+    QString m_smartCategoryId; // the smart category of recipes with onion
 
     static QQuickItem *find(QQuickItem *under, const QString &name)
     {
@@ -222,6 +229,72 @@ private:
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
         return true;
+    }
+    // A user scrolls what they want to tap into view: the nearest list or page around it
+    // moves until the item stands in its middle third.
+    void scrollTo(QQuickItem *target)
+    {
+        for (QQuickItem *up = target->parentItem(); up; up = up->parentItem()) {
+            if (!up->inherits("QQuickFlickable"))
+                continue;
+            QQuickItem *content = up->property("contentItem").value<QQuickItem *>();
+            const qreal y = target->mapToItem(content, QPointF(0, 0)).y();
+            const qreal top = up->property("originY").toReal();
+            const qreal bottom = top + up->property("contentHeight").toReal() - up->height();
+            up->setProperty("contentY", std::clamp(y - up->height() / 3, top, std::max(top, bottom)));
+            return;
+        }
+    }
+    bool scrollAndClick(const QString &name)
+    {
+        QQuickItem *target = nullptr;
+        if (!QTest::qWaitFor([&] { return (target = item(name)) != nullptr; }, patience))
+            return false;
+        scrollTo(target);
+        return click(name);
+    }
+    // Types into a field the way a user does: a tap on it, then the keys.
+    bool typeInto(const QString &name, const QString &text)
+    {
+        if (!click(name))
+            return false;
+        QQuickItem *field = item(name);
+        if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); }, patience))
+            return false;
+        for (const QChar letter : text)
+            QTest::keyClick(m_window, letter.toLatin1());
+        return QTest::qWaitFor([&] { return field->property("text").toString().endsWith(text); }, patience);
+    }
+    // The home screen's category rows are named by their categories' ids.
+    QStringList homeCategoryIds() const
+    {
+        QStringList all;
+        names(top(), all);
+        QStringList ids;
+        for (const QString &name : std::as_const(all))
+            if (UuidText::fromText(name) && !ids.contains(name))
+                ids << name;
+        return ids;
+    }
+    QString homeCount(const QString &categoryId) const
+    {
+        QQuickItem *row = item(categoryId);
+        QQuickItem *count = row ? find(row, QStringLiteral("recipeCount")) : nullptr;
+        return count ? count->property("text").toString() : QString();
+    }
+    // The id of the checklist's row of that name (the user's own name for it).
+    QString checklistIdOf(const QString &categoryName) const
+    {
+        QQuickItem *checklist = item(QStringLiteral("categoryPickerChecklist"));
+        const auto *model = checklist ? checklist->property("model").value<QAbstractItemModel *>() : nullptr;
+        if (!model)
+            return {};
+        const QHash<int, QByteArray> roles = model->roleNames();
+        const int idRole = roles.key("categoryId"), nameRole = roles.key("name");
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data(nameRole).toString() == categoryName)
+                return model->index(row, 0).data(idRole).toString();
+        return {};
     }
     // A popup (not an item: it is found through its owner) that has finished coming in.
     static bool opened(QObject *owner, const char *name)
@@ -374,6 +447,75 @@ private slots:
         QVERIFY(click("tab-featured"));
         QVERIFY(click("backButton"));
         QTRY_VERIFY_WITH_TIMEOUT(!item("recipeDetailPage"), patience);
+    }
+
+    // 3. Filed in a new category from the recipe's screen (its editor's category row, the
+    // checklist's add row and the category sheet); the home screen's row counts it. A smart
+    // category made through the rule editor, "with the ingredient onion", lists it.
+    void fileInANewCategory()
+    {
+        QVERIFY(click("tab-featured"));
+        QQuickItem *tile = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((tile = itemStartingWith("recipeTile-")), patience);
+        m_soupId = tile->objectName().mid(int(qstrlen("recipeTile-")));
+        const QStringList before = homeCategoryIds();
+        QVERIFY(click(tile->objectName()));
+        QTRY_VERIFY_WITH_TIMEOUT(item("recipeTitle"), patience);
+        QVERIFY(click("moreMenuButton"));
+        QVERIFY(click("moreMenuEdit"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("name") && item("name")->property("text").toString() == "Lentil Soup", patience);
+        QVERIFY(scrollAndClick("categoryPickerRow"));
+        QVERIFY(click("categoryChecklistAddRow"));
+        QVERIFY(typeInto("categoryNameField", QStringLiteral("Pulses")));
+        QVERIFY(click("categoryEditDone"));
+        QTRY_VERIFY_WITH_TIMEOUT(!(m_categoryId = checklistIdOf(QStringLiteral("Pulses"))).isEmpty(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("categoryEditSheet"), patience);
+        // The user ticks it, unless adding it ticked it already.
+        const QString row = QStringLiteral("categoryRow_") + m_categoryId;
+        const QString tick = QStringLiteral("categoryCheck_") + m_categoryId;
+        QQuickItem *rowItem = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((rowItem = item(row)), patience);
+        scrollTo(rowItem);
+        if (!item(tick))
+            QVERIFY(click(row));
+        QTRY_VERIFY_WITH_TIMEOUT(item(tick), patience);
+        QVERIFY(click("editorBack"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("categoryPickerSummary")
+                                     && item("categoryPickerSummary")->property("text").toString().contains("Pulses"), patience);
+        QVERIFY(click("save"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item("categoryPickerRow"), patience);
+        QVERIFY(click("backButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item("recipeDetailPage"), patience);
+        QVERIFY(!before.contains(m_categoryId));
+        QTRY_COMPARE_WITH_TIMEOUT(homeCount(m_categoryId), QStringLiteral("1"), patience);
+
+        // The smart category: the home screen's edit mode, its add row, the category sheet's
+        // rule row; the rule editor's ingredient filter with one word; its preview lists the recipe.
+        const QStringList plain = homeCategoryIds();
+        QVERIFY(scrollAndClick("editCategoriesButton"));
+        QVERIFY(scrollAndClick("addCategoryButton"));
+        QVERIFY(typeInto("categoryNameField", QStringLiteral("Onion dishes")));
+        QVERIFY(click("categoryEditSmartRow"));
+        QVERIFY(click("predicateFilter_2"));
+        QVERIFY(click("predicateFilter_2_1")); // recipes with any of the words
+        QVERIFY(typeInto("tagEntry", QStringLiteral("onion")));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(item("tag_onion"), patience);
+        QVERIFY(click("predicateSegmentPreview"));
+        QTRY_VERIFY2_WITH_TIMEOUT(item(QStringLiteral("predicatePreviewRow_") + m_soupId), qPrintable(onScreen()), patience);
+        QVERIFY(click("predicateEditorDone"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item("predicateEditorSheet"), patience);
+        QVERIFY(click("categoryEditDone"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item("categoryEditSheet"), patience);
+        QVERIFY(scrollAndClick("editCategoriesButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(homeCategoryIds().size() == plain.size() + 1, patience);
+        for (const QString &id : homeCategoryIds())
+            if (!plain.contains(id))
+                m_smartCategoryId = id;
+        QVERIFY(scrollAndClick(m_smartCategoryId));
+        QTRY_VERIFY2_WITH_TIMEOUT(item(QStringLiteral("recipeRow-") + m_soupId), qPrintable(onScreen()), patience);
+        QVERIFY(click("recipeListBack"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item("recipeListView"), patience);
     }
 
     // 4. Search by a word of an ingredient; the match is shown; the result opens.

@@ -24,6 +24,7 @@ class tst_PredicateEditorSheet : public QObject
 private slots:
     void initTestCase();
     void ruleChangesThePreview();
+    void onAPhoneTheRulesFitTheWindow();
 
 private:
     std::shared_ptr<DependencyStorage> m_storage;
@@ -78,6 +79,23 @@ void tst_PredicateEditorSheet::ruleChangesThePreview()
     // Everything off: the preview shows its empty text.
     editor->setSelectedFavorite(PredicateEditorFavorite::off);
     QTRY_VERIFY(find(scene, "predicatePreviewEmpty")->isVisible());
+}
+
+// Opened from a category sheet on a phone, the rule editor is the phone's own sheet:
+// its Cancel and Done stand inside the window.
+void tst_PredicateEditorSheet::onAPhoneTheRulesFitTheWindow()
+{
+    QmlScene scene;
+    QVERIFY2(scene.load("import QtQuick\nimport Hearthwise\n"
+                        "Item { width: 390; height: 844; CategoryEditSheet { anchors.fill: parent } }"),
+             qPrintable(scene.errors()));
+    scene.click(find(scene, "categoryEditSmartRow"));
+    const QRectF window(0, 0, scene.window()->width(), scene.window()->height());
+    for (const char *name : {"predicateEditorCancel", "predicateEditorDone"}) {
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = find(scene, name)) && button->isVisible());
+        QTRY_VERIFY2(window.contains(button->mapRectToScene(button->boundingRect())), name);
+    }
 }
 
 QTEST_MAIN(tst_PredicateEditorSheet)

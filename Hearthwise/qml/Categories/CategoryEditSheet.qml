@@ -102,6 +102,10 @@ Page {
     FormSheet {
         id: rulesSheet
         anchors.fill: parent
+        // A phone's own sheet: the tablet's card is wider than a phone and would cut off
+        // the rule editor's Cancel and Done.
+        horizontalSizeClass: AppScene.rootNavigation && AppScene.rootNavigation.idiom === "pad"
+                             ? FormSheetPresentation.Regular : FormSheetPresentation.Compact
         isPresented: editView.showPredicateEditor && root.offersRuleEditor
         onIsPresentedEdited: (value) => editView.showPredicateEditor = value
         onDismiss: editView.showPredicateEditor = false
