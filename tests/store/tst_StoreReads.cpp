@@ -8,7 +8,12 @@
 #include <atomic>
 #include <thread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace StoreFixture;
+
+Q_DECLARE_METATYPE(WorkQueue::Priority)
 
 class tst_StoreReads : public QObject
 {
@@ -47,6 +52,26 @@ private:
     }
 
 private slots:
+    // Background work (the search index) takes only what the rest leaves: its queue's
+    // thread runs at the lowest priority, and a normal queue at the program's own.
+    void queuesRunAtTheirPriority_data()
+    {
+        QTest::addColumn<WorkQueue::Priority>("priority");
+        QTest::addColumn<int>("nice");
+        QTest::newRow("normal") << WorkQueue::Priority::normal << getpriority(PRIO_PROCESS, 0);
+        QTest::newRow("background") << WorkQueue::Priority::background << 19;
+    }
+
+    void queuesRunAtTheirPriority()
+    {
+        QFETCH(WorkQueue::Priority, priority);
+        QFETCH(int, nice);
+        WorkQueue queue(QStringLiteral("tst.queue"), priority);
+        std::atomic<int> seen{-100};
+        queue.async([&] { seen = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); });
+        QTRY_COMPARE_WITH_TIMEOUT(seen.load(), nice, 20000);
+    }
+
     void loadsWithEachStrategy_data()
     {
         QTest::addColumn<RecipeLoadStrategy>("strategy");

@@ -6,9 +6,12 @@
 #include <future>
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
-WorkQueue::WorkQueue(QString label)
+WorkQueue::WorkQueue(QString label, Priority priority)
     : m_label(std::move(label))
+    , m_priority(priority)
     , m_thread([this] { run(); })
 {
 }
@@ -57,6 +60,9 @@ void WorkQueue::run()
 {
     // Thread names are cut to 15 bytes by the kernel.
     pthread_setname_np(pthread_self(), m_label.left(15).toUtf8().constData());
+    // On Linux a thread's nice value is its own; a queue that cannot lower it runs as is.
+    if (m_priority == Priority::background)
+        static_cast<void>(setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19));
     for (;;) {
         std::function<void()> work;
         {

@@ -14,7 +14,12 @@
 class WorkQueue
 {
 public:
-    explicit WorkQueue(QString label);
+    // `background` is for work that nobody waits for (the search index): its thread runs
+    // at the lowest scheduling priority, taking only what the rest of the program leaves,
+    // so that it never slows the start or the screens.
+    enum class Priority { normal, background };
+
+    explicit WorkQueue(QString label, Priority priority = Priority::normal);
     // Runs what is already queued, then stops the thread.
     ~WorkQueue();
     WorkQueue(const WorkQueue &) = delete;
@@ -32,6 +37,7 @@ private:
     void run();
 
     QString m_label;
+    Priority m_priority;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_work;

@@ -44,7 +44,7 @@ SpotlightIndexer::SpotlightIndexer(std::unique_ptr<SpotlightDelegate> delegate, 
     : m_delegate(std::move(delegate))
     , m_container(container)
     , m_indexPath(std::move(indexPath))
-    , m_queue(std::make_unique<WorkQueue>(QStringLiteral("SpotlightIndexer.queue")))
+    , m_queue(std::make_unique<WorkQueue>(QStringLiteral("SpotlightIndexer.queue"), WorkQueue::Priority::background))
 {
 }
 
