@@ -48,6 +48,10 @@ private slots:
         QTest::newRow("English number words") << "two hours ten minutes" << 7200 + 600;
         QTest::newRow("vulgar fraction") << "1 \u00bd hours" << 5400;
         QTest::newRow("slashed fraction") << "1 1/2 hours" << 5400;
+        QTest::newRow("whole and fraction joined by a dash") << "1-1/2 hours" << 5400;
+        QTest::newRow("whole and fraction joined by an en dash") << "2\u20131/2 hours" << 9000;
+        QTest::newRow("fraction of a minute range stays a range") << "10-15 minutes" << 900;
+        QTest::newRow("whole and fraction then minutes") << "1-1/2 hours 10 minutes" << 5400 + 600;
         QTest::newRow("German eine Stunde") << "eine Stunde" << 3600;
         QTest::newRow("German halbe Stunde") << "eine halbe Stunde" << 1800;
         QTest::newRow("German Stunden und Minuten") << "2 Stunden 20 Minuten" << 8400;

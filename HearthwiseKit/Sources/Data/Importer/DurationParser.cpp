@@ -91,7 +91,11 @@ std::optional<int> spokenForm(const QString &raw)
         "min(?:ute)?s?|minuten?|minutos?|minuti|minuter|minut(?:y|a)?|mn|m|минут(?:ы|а)?|мин|"
         "sec(?:ond)?s?|sekunden?|secondes?|s|секунд(?:ы|а)?|сек)?\\.?(?![\\p{L}])"),
         QRegularExpression::CaseInsensitiveOption);
-    const QString text = withoutRangeStarts(SpokenNumbers::withDigits(raw));
+    // "1-1/2 hours" is one and a half: the dash joins a whole and its
+    // fraction, as the space does in "1 1/2".
+    static const QRegularExpression wholeAndFraction(QStringLiteral("(\\d)\\s*[-\\x{2013}]\\s*(\\d+/\\d+)"));
+    const QString text = withoutRangeStarts(
+        SpokenNumbers::withDigits(QString(raw).replace(wholeAndFraction, QStringLiteral("\\1 \\2"))));
     // Number words alone ("a while", "for one") are no time; they count only with a unit.
     const bool writtenDigits = std::any_of(raw.cbegin(), raw.cend(), [](QChar c) { return c.isDigit(); });
     double total = 0;
