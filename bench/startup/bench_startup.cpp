@@ -1,7 +1,8 @@
 // The app's start with a big collection against its start with an empty one: each
 // run is a new `hearthwise --startup-report` process, timed from its start to the
-// first frame after the splash, and its resident memory at that frame. Rows and
-// pictures should load as they are shown, so neither may grow much with the store.
+// home screen's first frame with its rows (the store checked and loaded, its queries
+// answered), and its resident memory at that frame. Rows and pictures should load as
+// they are shown, so neither may grow much with the store.
 //
 //   bench_startup [--recipes N] [--runs N]
 #include "BenchAppGroup.h"
