@@ -3,7 +3,7 @@
 #include "App/HearthwiseApp.h"
 #include "App/InstanceChannel.h"
 #include "App/TerminationSignals.h"
-#include "App/VisibleItemsProbe.h"
+#include "SelfTest/VisibleItemsProbe.h"
 #include "Dependencies/MainDependenciesResolver.h"
 #include "Featured/FeaturedViewModel.h"
 #include "Lists/RecipeThumbnailProvider.h"

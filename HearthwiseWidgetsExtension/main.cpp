@@ -1,7 +1,8 @@
 // The widget host's composition root.
 //   hearthwise-widgets                     shows the placed widgets and keeps them current
 //   hearthwise-widgets --add FAMILY [--category UUID]   places a widget
-//   hearthwise-widgets --render FAMILY [--category UUID | --placeholder] --out FILE.png
+//   hearthwise-widgets --render FAMILY [--category UUID | --placeholder] --out FILE.png [--visible-items FILE.json]
+//                                          (the named items drawn and their texts, for tests)
 //   hearthwise-widgets --self-test         loads every layout and quits
 #include "Host/WidgetHost.h"
 #include "Host/WidgetImageProvider.h"
@@ -12,6 +13,7 @@
 #include "Coding/UuidText.h"
 #include "Foundation/AtomicFile.h"
 #include "SelfTest/QmlWarningCounter.h"
+#include "SelfTest/VisibleItemsProbe.h"
 
 #include <Dispatch/SerialQueue.h>
 
@@ -40,12 +42,13 @@ struct Options
     QString family;
     QString category;
     QString out;
+    QString visibleItems;
     bool placeholder = false;
 };
 
 Options options(const QStringList &arguments)
 {
-    Options options{QStringLiteral("host"), {}, {}, {}, false};
+    Options options{QStringLiteral("host"), {}, {}, {}, {}, false};
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         const QString next = arguments.value(i + 1);
@@ -60,6 +63,9 @@ Options options(const QStringList &arguments)
             ++i;
         } else if (argument == u"--out") {
             options.out = next;
+            ++i;
+        } else if (argument == u"--visible-items") {
+            options.visibleItems = next;
             ++i;
         } else if (argument == u"--placeholder") {
             options.placeholder = true;
@@ -129,18 +135,26 @@ int render(QQmlEngine &engine, WidgetImageProvider *images, const Options &optio
     if (!family || options.out.isEmpty())
         return fail("--render needs a family (small, medium, large, extraLarge, accessoryRectangular) and --out");
     // The picture replaces a file; a device or a pipe of that name is never replaced.
-    const QFileInfo target(options.out);
-    if (target.exists() && !target.isFile())
-        return fail("--out must name a file");
+    for (const QString &path : {options.out, options.visibleItems}) {
+        const QFileInfo target(path);
+        if (!path.isEmpty() && target.exists() && !target.isFile())
+            return fail("--out and --visible-items must name files");
+    }
     Provider provider(Provider::Services::storeOnly);
     auto window = std::make_shared<WidgetWindow>(engine, images, *family);
     if (!window->isValid())
         return fail("cannot load the widget layouts");
     const QString out = options.out;
-    auto save = [window, out](const CategoryRecipesEntry &entry) {
+    const QString visibleItems = options.visibleItems;
+    auto save = [window, out, visibleItems](const CategoryRecipesEntry &entry) {
         window->show(entry);
-        // One turn of the event loop lets the layouts settle before the picture.
-        QTimer::singleShot(0, [window, out] { endRender(savePicture(window->grab(), out) ? 0 : 1); });
+        // One turn of the event loop lets the layouts settle before the picture; what was
+        // drawn is read after it, so both tell of the same frame.
+        QTimer::singleShot(0, [window, out, visibleItems] {
+            const bool saved = savePicture(window->grab(), out)
+                && (visibleItems.isEmpty() || VisibleItemsProbe::writeOnce(window->window(), visibleItems));
+            endRender(saved ? 0 : 1);
+        });
     };
     if (options.placeholder)
         save(provider.placeholder(*family));

@@ -6,6 +6,7 @@ Item {
     id: row
     objectName: "widgetRecipe"
     required property var recipe
+    readonly property string name: recipe.name
     signal tapped()
 
     WidgetThumbnail {

@@ -7,6 +7,7 @@ Column {
     id: tile
     objectName: "widgetRecipe"
     required property var recipe
+    readonly property string name: recipe.name
     signal tapped()
     spacing: 8
 

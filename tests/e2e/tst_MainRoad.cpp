@@ -9,6 +9,7 @@
 #include "FakeNotificationServer.h"
 #include "LocalHttpServer.h"
 #include "PrivateSessionBus.h"
+#include "VisibleItemsFile.h"
 
 #include "App/HearthwiseApp.h"
 #include "Coding/UuidText.h"
@@ -23,6 +24,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QGuiApplication>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -318,6 +320,28 @@ private:
             return QStringLiteral("(pdftotext did not read it)");
         return QString::fromUtf8(reader.readAllStandardOutput());
     }
+    // The widget host, as its own program over the same app group, draws the category;
+    // the recipe names it drew, or why there are none.
+    QStringList widgetShows(const QString &family, const QString &categoryId)
+    {
+        const QString out = QDir::temp().filePath(QStringLiteral("widget-") + family + QStringLiteral(".png"));
+        const QString shown = out + QStringLiteral(".json");
+        QProcess host;
+        host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        host.start(QStringLiteral(SAVORO_WIDGETS), {QStringLiteral("--render"), family, QStringLiteral("--category"),
+                                                    categoryId, QStringLiteral("--out"), out,
+                                                    QStringLiteral("--visible-items"), shown});
+        if (!QTest::qWaitFor([&] { return host.state() == QProcess::NotRunning; }, 60000) || host.exitCode() != 0)
+            return {QStringLiteral("(the widget host failed)")};
+        const bool drawn = !QImage(out).isNull();
+        QStringList names = VisibleItemsFile::texts(shown, QStringLiteral("widgetRecipe"));
+        QFile::remove(out);
+        QFile::remove(shown);
+        if (!drawn)
+            return {QStringLiteral("(no picture)")};
+        names.sort();
+        return names;
+    }
     qint64 storedRecipes() const
     {
         CoreDataService *store = m_app->delegate().store();
@@ -592,7 +616,21 @@ private slots:
     }
 
 
-    // 8. Deleting one takes it out of every list and of the search.
+    // 7. The widget host renders the smart category with both recipes, medium and large.
+    void widgetShowsBothRecipes_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("medium") << QStringLiteral("medium");
+        QTest::newRow("large") << QStringLiteral("large");
+    }
+    void widgetShowsBothRecipes()
+    {
+        QFETCH(QString, family);
+        QVERIFY(!m_smartCategoryId.isEmpty());
+        QCOMPARE(widgetShows(family, m_smartCategoryId), (QStringList{"Barley Stew", "Lentil Soup"}));
+    }
+
+    // 8. Deleting one takes it out of every list, of the search and of the widget.
     void deleteOne()
     {
         QVERIFY(click("tab-search"));
@@ -605,6 +643,8 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(!item("searchResult_0"), qPrintable(onScreen()), patience);
         QVERIFY(click("tab-featured"));
         QTRY_VERIFY_WITH_TIMEOUT(itemStartingWith("recipeTile-"), patience);
+        // And out of the widget.
+        QCOMPARE(widgetShows(QStringLiteral("medium"), m_smartCategoryId), QStringList{"Barley Stew"});
     }
 };
 

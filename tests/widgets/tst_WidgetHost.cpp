@@ -1,6 +1,7 @@
 // The widget host, the intents helper and a writer meet the shared store as separate
 // programs: a recipe saved by another program shows in the host's widget without a
 // restart, the helper lists the category and resolves a choice, and a rendered widget has its family's size.
+#include "VisibleItemsFile.h"
 #include "Host/WidgetEntryObject.h"
 #include "Intent/CategoryOptionsCollection.h"
 #include "Host/WidgetHost.h"
@@ -215,27 +216,39 @@ private slots:
         }
     }
 
+    // A render has its family's size and draws the category's recipes, as many as it
+    // has room for (the category holds two by now), and says which it drew.
     void renderHasTheFamilysSize_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("room");
         for (const WidgetFamilyInfo &info : widgetFamilies())
-            QTest::newRow(info.shortName) << QString::fromLatin1(info.shortName) << info.pointSize;
+            QTest::newRow(info.shortName) << QString::fromLatin1(info.shortName) << info.pointSize << info.recipeCount;
     }
 
     void renderHasTheFamilysSize()
     {
         QFETCH(QString, family);
         QFETCH(QSize, size);
+        QFETCH(int, room);
         const QString out = QDir::temp().filePath(QStringLiteral("widget-%1-%2.png").arg(family).arg(QCoreApplication::applicationPid()));
+        const QString shown = out + QStringLiteral(".json");
         int exitCode = -1;
         run(fileFromBuild(QStringLiteral("HearthwiseWidgetsExtension/hearthwise-widgets")),
-            {QStringLiteral("--render"), family, QStringLiteral("--category"), category, QStringLiteral("--out"), out},
+            {QStringLiteral("--render"), family, QStringLiteral("--category"), category, QStringLiteral("--out"), out,
+             QStringLiteral("--visible-items"), shown},
             &exitCode);
         QCOMPARE(exitCode, 0);
         const QImage image(out);
         QFile::remove(out);
         QCOMPARE(image.size(), size);
+        QStringList names = VisibleItemsFile::texts(shown, QStringLiteral("widgetRecipe"));
+        QFile::remove(shown);
+        const QStringList both{QStringLiteral("Leek soup"), QStringLiteral("Tomato soup")};
+        QCOMPARE(names.size(), std::min(room, 2));
+        for (const QString &name : std::as_const(names))
+            QVERIFY2(both.contains(name), qPrintable(name));
     }
 
     // What the app reports as "widget_count" when it comes to the foreground.

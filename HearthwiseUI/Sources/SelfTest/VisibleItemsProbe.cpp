@@ -2,6 +2,7 @@
 
 #include "Foundation/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -55,10 +56,18 @@ QByteArray VisibleItemsProbe::describe(QQuickWindow *window)
     return QJsonDocument(items).toJson(QJsonDocument::Indented);
 }
 
+bool VisibleItemsProbe::writeOnce(QQuickWindow *window, const QString &path)
+{
+    if (const auto error = AtomicFile::replace(path, describe(window))) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(path), qPrintable(*error));
+        return false;
+    }
+    return true;
+}
+
 void VisibleItemsProbe::write()
 {
-    if (!m_window)
-        return;
-    if (const auto error = AtomicFile::replace(m_path, describe(m_window)))
-        std::fprintf(stderr, "hearthwise: cannot write %s: %s\n", qPrintable(m_path), qPrintable(*error));
+    if (m_window)
+        static_cast<void>(writeOnce(m_window, m_path));
 }

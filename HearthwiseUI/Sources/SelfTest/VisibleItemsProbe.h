@@ -8,7 +8,7 @@
 class QQuickItem;
 class QQuickWindow;
 
-// For tests that run the app as a process of its own: after the window has drawn a new
+// For tests that run a program (the app, the widget host) as a process of its own: after the window has drawn a new
 // frame, writes what is on screen to a JSON file, an array of the named items that are
 // visible inside the window, each with its texts ("text", "name", "title"):
 //     [{"objectName": "recipeTile-…", "name": "Tomato Soup"}, …]
@@ -22,6 +22,8 @@ public:
 
     // The file's content for the window as it is now.
     static QByteArray describe(QQuickWindow *window);
+    // Writes it once; false (and a line on stderr) when the file cannot be written.
+    static bool writeOnce(QQuickWindow *window, const QString &path);
 
 private:
     void write();
