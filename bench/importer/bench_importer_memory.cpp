@@ -3,7 +3,8 @@
 // next; the child's resident size before the parse (the page included) is the
 // baseline it is measured against, and its peak is started afresh there. A page
 // whose recipe is in its structured data is read without its whole tree; one
-// without (the last but one shape) needs the tree, at libxml2's cost per node.
+// without ("dense markup, no structured data") needs the page's compact tree
+// (about twice the page), and during the parse libxml2's copy of the page.
 //
 // usage: bench_importer_memory [MEGABYTES]   (default 16, below the loader's 20 MB cap)
 

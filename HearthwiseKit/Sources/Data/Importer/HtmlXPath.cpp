@@ -43,6 +43,8 @@ struct Step {
     std::vector<std::unique_ptr<HtmlXPath::Expression>> predicates;
     // The first predicate asks for no more than this many nodes ("[1]", "[position() <= 20]").
     qsizetype limit = -1;
+    // The first predicate does not depend on places: it is tried as the axis yields nodes.
+    bool streamsFirstPredicate = false;
 };
 
 struct HtmlXPath::Expression {
@@ -585,8 +587,10 @@ void optimizeSteps(std::vector<Step> &steps)
         steps.erase(steps.begin() + qsizetype(i));
     }
     for (Step &step : steps) {
-        if (!step.predicates.empty())
+        if (!step.predicates.empty()) {
             step.limit = limitOf(*step.predicates.front());
+            step.streamsFirstPredicate = !isPositional(*step.predicates.front());
+        }
     }
 }
 
@@ -955,12 +959,49 @@ private:
         } else {
             nodes.push_back(context.node);
         }
-        for (const Step &step : expression.steps) {
-            if (nodes.empty() || m_failed)
-                break;
-            nodes = apply(step, nodes);
+        const std::vector<Step> &steps = expression.steps;
+        for (size_t i = 0; i < steps.size() && !nodes.empty() && !m_failed; ++i) {
+            if (isAnyDescendantOrSelf(steps[i]) && i + 1 < steps.size()) {
+                nodes = applyUnderEach(steps[i + 1], nodes);
+                ++i;
+            } else {
+                nodes = apply(steps[i], nodes);
+            }
         }
         return nodes;
+    }
+
+    static bool isAnyDescendantOrSelf(const Step &step)
+    {
+        return step.axis == Axis::descendantOrSelf && step.test == Test::node && step.predicates.empty();
+    }
+
+    // "//x[1]": the step after "//" from every node of the subtrees, one at a
+    // time, without listing all their nodes first.
+    std::vector<NodeRef> applyUnderEach(const Step &step, const std::vector<NodeRef> &from)
+    {
+        std::vector<NodeRef> result;
+        std::vector<NodeRef> one(1);
+        for (const NodeRef node : from) {
+            const Index start = HtmlTree::indexOf(node);
+            const Index stop = HtmlTree::isAttributeRef(node) ? start : m_tree.end(start);
+            if (HtmlTree::isAttributeRef(node)) {
+                one[0] = node;
+                const std::vector<NodeRef> found = apply(step, one);
+                result.insert(result.end(), found.begin(), found.end());
+            }
+            for (Index i = start; i < stop && !m_failed; ++i) {
+                // Only elements and the document have children or attributes.
+                const bool holds = m_tree.isElement(i) || m_tree.kind(i) == HtmlTree::Kind::document;
+                if (!holds && (step.axis == Axis::child || step.axis == Axis::attribute))
+                    continue;
+                one[0] = HtmlTree::refOf(i);
+                const std::vector<NodeRef> found = apply(step, one);
+                result.insert(result.end(), found.begin(), found.end());
+            }
+        }
+        sortNodes(result);
+        return result;
     }
 
     void filter(std::vector<NodeRef> &nodes, const Expression &predicate)
@@ -989,10 +1030,10 @@ private:
         for (const NodeRef node : from) {
             candidates.clear();
             collect(step, node, nameId ? *nameId : 0, candidates);
-            for (const auto &predicate : step.predicates) {
+            for (size_t p = step.streamsFirstPredicate ? 1 : 0; p < step.predicates.size(); ++p) {
                 if (candidates.empty() || m_failed)
                     break;
-                filter(candidates, *predicate);
+                filter(candidates, *step.predicates[p]);
             }
             if (isReverse(step.axis))
                 std::reverse(candidates.begin(), candidates.end());
@@ -1038,22 +1079,33 @@ private:
 
     // The nodes on the step's axis from `node`, in the axis's own order,
     // that pass its node test; no more than the step's limit.
-    void collect(const Step &step, NodeRef node, quint32 nameId, std::vector<NodeRef> &out) const
+    // Whether a node passes a predicate that does not depend on its place.
+    bool accepted(const Expression &predicate, NodeRef node)
+    {
+        const Value value = evaluate(predicate, Context{node, 1, 1});
+        return value.type == Value::Type::number ? value.number == 1 : boolean(value);
+    }
+
+    void collect(const Step &step, NodeRef node, quint32 nameId, std::vector<NodeRef> &out)
     {
         const size_t limit = step.limit < 0 ? std::numeric_limits<size_t>::max() : size_t(step.limit);
         if (limit == 0)
             return;
+        // A first predicate that ignores places is tried as nodes come, so
+        // "//*[self::p]" never lists every element of the page.
+        const Expression *first = step.streamsFirstPredicate ? step.predicates.front().get() : nullptr;
         auto add = [&](Index index) {
-            if (passes(step, nameId, index))
+            if (passes(step, nameId, index) && (!first || accepted(*first, HtmlTree::refOf(index))))
                 out.push_back(HtmlTree::refOf(index));
             return out.size() < limit;
         };
         auto addAttributes = [&](Index element) {
-            const Index first = m_tree.firstAttribute(element);
+            const Index firstAttribute = m_tree.firstAttribute(element);
             const quint32 count = m_tree.attributeCount(element);
             for (quint32 k = 0; k < count; ++k) {
-                if (attributePasses(step, nameId, first + k)) {
-                    out.push_back(HtmlTree::refOf(element) | (k + 1));
+                const NodeRef ref = HtmlTree::refOf(element) | (k + 1);
+                if (attributePasses(step, nameId, firstAttribute + k) && (!first || accepted(*first, ref))) {
+                    out.push_back(ref);
                     if (out.size() >= limit)
                         return false;
                 }
@@ -1065,7 +1117,7 @@ private:
             // The attribute itself, on the axes that hold their own node.
             const bool self = step.axis == Axis::self || step.axis == Axis::descendantOrSelf
                 || step.axis == Axis::ancestorOrSelf;
-            if (self && step.test == Test::node) {
+            if (self && step.test == Test::node && (!first || accepted(*first, node))) {
                 out.push_back(node);
                 if (out.size() >= limit)
                     return;
