@@ -105,7 +105,10 @@ class tst_FeaturedScreen : public QObject
         return found && found->isVisible() ? found : nullptr;
     }
     // The item once it is shown, no page is sliding in and the layout has stopped
-    // moving it.
+    // moving it and everything around it. Its own place is not enough: the Edit
+    // button and the hide-empty switch stand at the top of their sections from the
+    // start, while the rows below them are still stacked there until the sections
+    // are laid out, and a tap then opens a category or moves a row instead.
     QQuickItem *settled(const QString &name)
     {
         QQuickItem *target = nullptr;
@@ -122,10 +125,10 @@ class tst_FeaturedScreen : public QObject
         (void)QTest::qWaitFor([&] {
             QQuickItem *stack = shown(QStringLiteral(STACK_NAME));
             const QPointF now = target->mapToScene(QPointF(0, 0));
-            const bool still = now == last && !(stack && stack->property("busy").toBool());
+            const bool still = now == last && !(stack && stack->property("busy").toBool()) && !m_qml->layoutPending();
             last = now;
             return still;
-        }, 2000);
+        }, 20000);
         return target;
     }
     bool click(const QString &name)

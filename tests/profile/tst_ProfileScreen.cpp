@@ -108,10 +108,11 @@ class tst_ProfileScreen : public QObject
         (void)QTest::qWaitFor([&] {
             QQuickItem *stack = shown(QStringLiteral(STACK_NAME));
             const QPointF now = target->mapToScene(QPointF(0, 0));
-            const bool still = now == last && !(stack && stack->property("busy").toBool());
+            // Rows still waiting for their layout may cover the target.
+            const bool still = now == last && !(stack && stack->property("busy").toBool()) && !m_qml->layoutPending();
             last = now;
             return still;
-        }, 2000);
+        }, 20000);
         return target;
     }
     bool click(const QString &name)

@@ -6,6 +6,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(HearthwiseUIPlugin)
 
@@ -87,4 +88,9 @@ void QmlScene::click(QQuickItem *item) const
     Q_ASSERT(item && m_window);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+bool QmlScene::layoutPending() const
+{
+    return m_window && QQuickTest::qIsPolishScheduled(m_window.data());
 }

@@ -36,6 +36,10 @@ public:
     QQuickItem *item(const QString &objectName) const;
     // Clicks the centre of `item` with the mouse.
     void click(QQuickItem *item) const;
+    // True while an item of the window waits to be laid out. Positioners and layouts
+    // place their children just before the next frame; until then a row that is about
+    // to move down still covers what will show at its place, and a tap lands on it.
+    bool layoutPending() const;
 
 private:
     bool finish(QObject *object);
