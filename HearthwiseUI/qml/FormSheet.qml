@@ -59,6 +59,32 @@ Item {
         onLoaded: if (root.usesItem && item && item.hasOwnProperty("presentedItem")) item.presentedItem = Qt.binding(() => root.item)
     }
 
+    // The content drawn inside the rounded outline of its card or sheet: a content
+    // with a background of its own would paint square corners over the rounded ones.
+    // It still takes its input where it is; only its picture is drawn rounded.
+    component RoundedSheetContent: Item {
+        id: rounded
+        property alias active: content.active
+        property int corners: 15
+        SheetContent { id: content; anchors.fill: parent }
+        // Where the renderer cannot draw it rounded, the content shows as it is.
+        ShaderEffectSource {
+            id: picture
+            anchors.fill: parent
+            sourceItem: roundedPicture.drawsRounded ? content : null
+            hideSource: roundedPicture.drawsRounded
+            visible: false
+        }
+        RoundedClip {
+            id: roundedPicture
+            objectName: "formSheetRoundedContent"
+            anchors.fill: parent
+            source: picture
+            radius: 10
+            corners: rounded.corners
+        }
+    }
+
     // The grabber at the top edge of the card or sheet, over its content.
     component DragIndicator: Rectangle {
         objectName: "formSheetDragIndicator"
@@ -130,7 +156,7 @@ Item {
                         acceptedButtons: Qt.AllButtons
                         onWheel: (wheel) => wheel.accepted = true
                     }
-                    SheetContent { anchors.fill: parent }
+                    RoundedSheetContent { anchors.fill: parent }
                 }
                 DragIndicator {}
                 // Dragged down by its indicator the card follows; let go past a third
@@ -220,7 +246,8 @@ Item {
         onClosed: if (sheetPresentation.style === FormSheetPresentation.PlatformSheet) sheetPresentation.platformSheetClosed()
         background: Rectangle { color: Theme.systemBackground; radius: 10 }
         contentItem: Item {
-            SheetContent { anchors.fill: parent; active: platformSheet.visible }
+            // A sheet from the bottom edge: only its top corners are round.
+            RoundedSheetContent { anchors.fill: parent; active: platformSheet.visible; corners: 3 }
             DragIndicator {}
         }
     }

@@ -12,6 +12,7 @@
 
 #include "Coding/UuidText.h"
 
+#include <algorithm>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -162,6 +163,40 @@ private slots:
         QTRY_COMPARE(fixture.timers->cookingTimers().size(), 1);
         QCOMPARE(fixture.timers->cookingTimers().first()->step(), 4);
         QCOMPARE(fixture.timers->cookingTimers().first()->cookingInterval().timeInterval, 300.0);
+    }
+
+    void barSymbolsKeepTheirSize_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<qreal>("side");
+        QTest::newRow("timers") << "timersMenuButton" << 24.0;
+        QTest::newRow("more") << "moreMenuButton" << 24.0;
+    }
+
+    void barSymbolsKeepTheirSize()
+    {
+        QFETCH(QString, button);
+        QFETCH(qreal, side);
+        const Recipe soup = RecipeFixture::soup();
+        QVERIFY(fixture.insert(soup));
+        QmlScene qml;
+        QVERIFY(open(qml, soup, 420, 1400));
+        QQuickItem *found = item(qml, button);
+        QVERIFY(found);
+        // The timers button shows once the recipe's steps name a time.
+        QTRY_VERIFY(found->isVisible());
+        // The symbol is drawn at its size in the middle of the 44-point tap area, not
+        // stretched over it (a stretched alarm clock crowded the menu beside it).
+        const QList<QQuickItem *> symbols = found->findChildren<QQuickItem *>();
+        const auto symbol = std::find_if(symbols.cbegin(), symbols.cend(),
+                                         [](QQuickItem *child) {
+                                             return child->inherits("QQuickImage") && child->property("systemName").isValid();
+                                         });
+        QVERIFY(symbol != symbols.cend());
+        QTRY_COMPARE((*symbol)->width(), side);
+        QCOMPARE((*symbol)->height(), side);
+        const QPointF centre = (*symbol)->mapToItem(found, QPointF(side / 2, side / 2));
+        QCOMPARE(centre, QPointF(found->width() / 2, found->height() / 2));
     }
 
     void refusedNotificationsOpenTheChecklist()

@@ -1,9 +1,14 @@
 // The form sheet's card and platform sheet: what closes them, the order of the
 // owner's dismiss handler and its state, the card's fixed size and backdrop, a sheet
-// that leaves the view behind usable, and the drag indicator.
+// that leaves the view behind usable, the drag indicator, and content drawn inside
+// the rounded corners.
 #include "QmlScene.h"
 
+#include "Sheets/RoundedClip.h"
+
+#include <QPolygonF>
 #include <QQuickItem>
+#include <QSGRendererInterface>
 #include <QTest>
 
 namespace {
@@ -65,6 +70,24 @@ Item {
 }
 )";
 
+// A sheet whose content is one solid red rectangle, over a blue view.
+const QByteArray solidSheet = R"(
+import QtQuick
+import HearthwiseUI
+Rectangle {
+    width: 900; height: 800
+    color: "blue"
+    property int sizeClass: FormSheetPresentation.None
+    property bool shown: false
+    FormSheet {
+        anchors.fill: parent
+        horizontalSizeClass: parent.sizeClass
+        isPresented: parent.shown
+        sheet: Component { Rectangle { objectName: "content"; color: "red" } }
+    }
+}
+)";
+
 QStringList events(const QmlScene &scene)
 {
     return scene.root()->property("events").toStringList();
@@ -89,6 +112,8 @@ private slots:
     void dragIndicatorMovesTheCard_data();
     void dragIndicatorMovesTheCard();
     void thePlatformSheetIsDraggedClosedByItsIndicator();
+    void contentKeepsTheRoundCorners_data();
+    void contentKeepsTheRoundCorners();
 };
 
 void tst_FormSheet::dismissFromTheCard_data()
@@ -331,6 +356,67 @@ void tst_FormSheet::thePlatformSheetIsDraggedClosedByItsIndicator()
         QTest::mouseMove(scene.window(), start + QPoint(0, 30 * step));
     QTest::mouseRelease(scene.window(), Qt::LeftButton, {}, start + QPoint(0, 600));
     QTRY_COMPARE(events(scene), (QStringList{"dismiss while true", "presented false"}));
+}
+
+void tst_FormSheet::contentKeepsTheRoundCorners_data()
+{
+    QTest::addColumn<int>("sizeClass");
+    QTest::addColumn<int>("corners");
+    // The card: every corner round.
+    QTest::newRow("card") << 2 << 15;
+    // The platform sheet rises from the bottom edge: only its top corners are round.
+    QTest::newRow("platform sheet") << 1 << 3;
+}
+
+void tst_FormSheet::contentKeepsTheRoundCorners()
+{
+    QFETCH(int, sizeClass);
+    QFETCH(int, corners);
+    QmlScene scene;
+    QVERIFY2(scene.load(solidSheet), qPrintable(scene.errors()));
+    scene.root()->setProperty("sizeClass", sizeClass);
+    scene.root()->setProperty("shown", true);
+    QQuickItem *rounded = nullptr;
+    QTRY_VERIFY((rounded = scene.item(QStringLiteral("formSheetRoundedContent"))) != nullptr);
+    QCOMPARE(rounded->property("corners").toInt(), corners);
+    const qreal radius = rounded->property("radius").toReal();
+    QCOMPARE(radius, 10.0);
+
+    // The picture covers the outline's inside up to its straight edges, and none of
+    // a round corner's square.
+    const QSizeF size(540, 620);
+    QPolygonF covered;
+    const QList<QPointF> points = RoundedClip::triangles(size, radius, corners);
+    QCOMPARE(points.size() % 3, 0);
+    const auto inside = [&](const QPointF &point) {
+        for (qsizetype i = 0; i < points.size(); i += 3)
+            if (QPolygonF({points[i], points[i + 1], points[i + 2]}).containsPoint(point, Qt::OddEvenFill))
+                return true;
+        return false;
+    };
+    QVERIFY(inside(QPointF(270, 310)));
+    QVERIFY(inside(QPointF(270, 0.5)));
+    QVERIFY(inside(QPointF(0.5, 310)));
+    const QList<QPointF> cornerPoints{{0.5, 0.5}, {539.5, 0.5}, {0.5, 619.5}, {539.5, 619.5}};
+    const QList<int> bits{1, 2, 4, 8};
+    for (qsizetype i = 0; i < bits.size(); ++i)
+        QCOMPARE(inside(cornerPoints[i]), !(corners & bits[i]));
+
+    // On the software renderer, which draws no rounded picture, the content itself
+    // shows, whole: a sheet never goes blank.
+    const auto red = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; };
+    const bool software = scene.window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    QCOMPARE(rounded->property("drawsRounded").toBool(), !software);
+    const auto centre = [&] {
+        QQuickItem *content = scene.item(QStringLiteral("content"));
+        return content ? content->mapToScene(QPointF(content->width() / 2, content->height() / 2)).toPoint()
+                       : QPoint(0, 0);
+    };
+    const auto redAtCentre = [&] {
+        const QImage image = scene.window()->grabWindow();
+        return image.valid(centre()) && red(image.pixel(centre()));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(redAtCentre(), 20000);
 }
 
 QTEST_MAIN(tst_FormSheet)

@@ -98,6 +98,14 @@ Item {
         color: page.twoColumns ? Theme.systemGroupedBackground : Theme.systemBackground
     }
 
+    // A button's content fills the whole button: the symbol sits in its middle at its
+    // own size instead of growing to the 44-point tap area.
+    component BarIcon: Item {
+        property alias systemName: symbol.systemName
+        property alias size: symbol.size
+        SystemImage { id: symbol; anchors.centerIn: parent; color: Theme.accent; size: 24 }
+    }
+
     // The navigation bar: back, the inline title, the timers menu and the more menu.
     Rectangle {
         id: bar
@@ -113,7 +121,7 @@ Item {
             width: visible ? 44 : 0; height: 44
             anchors.verticalCenter: parent.verticalCenter
             onClicked: page.StackView.view.pop()
-            contentItem: SystemImage { systemName: "chevron.left"; color: Theme.accent; size: 22 }
+            contentItem: BarIcon { systemName: "chevron.left"; size: 22 }
             background: Item {}
         }
         Text {
@@ -141,7 +149,7 @@ Item {
                 visible: vm.timersMenu.length > 0
                 width: visible ? 44 : 0; height: 44
                 onClicked: timersMenu.open()
-                contentItem: SystemImage { systemName: "timer"; color: Theme.accent; size: 24 }
+                contentItem: BarIcon { systemName: "timer" }
                 background: Item {}
                 Popup {
                     id: timersMenu
@@ -213,7 +221,7 @@ Item {
                 Accessible.name: Texts.localized("Misc.Edit")
                 width: 44; height: 44
                 onClicked: moreMenu.open()
-                contentItem: SystemImage { systemName: "ellipsis.circle"; color: Theme.accent; size: 24 }
+                contentItem: BarIcon { systemName: "ellipsis.circle" }
                 background: Item {}
                 Menu {
                     id: moreMenu
