@@ -29,6 +29,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(HearthwiseWidgetsPlugin)
 
@@ -129,6 +131,30 @@ bool savePicture(const QImage &image, const QString &out)
     std::_Exit(code);
 }
 
+// A render waits for two things: the entry read from the store and the window that
+// shows it. The store is asked first, so that its read runs while the layouts load.
+struct RenderJob
+{
+    QString out;
+    QString visibleItems;
+    std::optional<CategoryRecipesEntry> entry;
+    std::shared_ptr<WidgetWindow> window;
+};
+
+void drawWhenReady(const std::shared_ptr<RenderJob> &job)
+{
+    if (!job->entry || !job->window)
+        return;
+    job->window->show(*job->entry);
+    // One turn of the event loop lets the layouts settle before the picture; what was
+    // drawn is read after it, so both tell of the same frame.
+    QTimer::singleShot(0, [job] {
+        const bool saved = savePicture(job->window->grab(), job->out)
+            && (job->visibleItems.isEmpty() || VisibleItemsProbe::writeOnce(job->window->window(), job->visibleItems));
+        endRender(saved ? 0 : 1);
+    });
+}
+
 int render(QQmlEngine &engine, WidgetImageProvider *images, const Options &options)
 {
     const std::optional<WidgetFamily> family = familyFromName(options.family);
@@ -141,26 +167,21 @@ int render(QQmlEngine &engine, WidgetImageProvider *images, const Options &optio
             return fail("--out and --visible-items must name files");
     }
     Provider provider(Provider::Services::storeOnly);
-    auto window = std::make_shared<WidgetWindow>(engine, images, *family);
-    if (!window->isValid())
-        return fail("cannot load the widget layouts");
-    const QString out = options.out;
-    const QString visibleItems = options.visibleItems;
-    auto save = [window, out, visibleItems](const CategoryRecipesEntry &entry) {
-        window->show(entry);
-        // One turn of the event loop lets the layouts settle before the picture; what was
-        // drawn is read after it, so both tell of the same frame.
-        QTimer::singleShot(0, [window, out, visibleItems] {
-            const bool saved = savePicture(window->grab(), out)
-                && (visibleItems.isEmpty() || VisibleItemsProbe::writeOnce(window->window(), visibleItems));
-            endRender(saved ? 0 : 1);
+    auto job = std::make_shared<RenderJob>();
+    job->out = options.out;
+    job->visibleItems = options.visibleItems;
+    if (options.placeholder) {
+        job->entry = provider.placeholder(*family);
+    } else {
+        provider.getTimeline(configuration(options.category), *family, [job](const Provider::Timeline &timeline) {
+            job->entry = timeline.entries.constFirst();
+            drawWhenReady(job);
         });
-    };
-    if (options.placeholder)
-        save(provider.placeholder(*family));
-    else
-        provider.getTimeline(configuration(options.category), *family,
-            [save](const Provider::Timeline &timeline) { save(timeline.entries.constFirst()); });
+    }
+    job->window = std::make_shared<WidgetWindow>(engine, images, *family);
+    if (!job->window->isValid())
+        endRender(fail("cannot load the widget layouts")); // the store may still be reading
+    drawWhenReady(job);
     return QCoreApplication::exec();
 }
 

@@ -2,11 +2,13 @@
 #include "Utilities/AttributedString.h"
 #include "Utilities/DateComponents.h"
 #include "Utilities/ImageFitting.h"
+#include "Utilities/PictureFormat.h"
 #include "Utilities/RichTextFormat.h"
 #include "Utilities/StringExtensions.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QTest>
 
 class UtilitiesTest : public QObject
@@ -21,6 +23,8 @@ private slots:
     void imageFitting_data();
     void imageFitting();
     void fittedJpegIsOpaque();
+    void pictureFormatFromFirstBytes_data();
+    void pictureFormatFromFirstBytes();
     void dateComponents_data();
     void dateComponents();
     void timeInterval_data();
@@ -126,6 +130,85 @@ void UtilitiesTest::fittedJpegIsOpaque()
     const QImage decoded = QImage::fromData(*data, "JPEG");
     QCOMPARE(decoded.size(), QSize(100, 50));
     QVERIFY(qGray(decoded.pixel(50, 25)) > 240); // white, not black
+}
+
+namespace {
+
+QByteArray encoded(const char *format, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+} // namespace
+
+void UtilitiesTest::pictureFormatFromFirstBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("named"); // the format a file name would suggest, set on the reader first
+    QTest::addColumn<QByteArray>("format"); // empty: of no known format, left undecoded
+    QTest::addColumn<QSize>("decoded"); // invalid: the reader gives no picture
+
+    const QByteArray jpeg = encoded("JPEG", {8, 6});
+    const QByteArray png = encoded("PNG", {5, 7});
+    const QByteArray webp = encoded("WEBP", {6, 4});
+    QVERIFY(!jpeg.isEmpty() && !png.isEmpty() && !webp.isEmpty());
+    // A 1x1 GIF: Qt reads GIF but does not write it.
+    const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=");
+    QByteArray random(4096, Qt::Uninitialized);
+    QRandomGenerator(20261229).fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / 4);
+
+    QTest::newRow("jpeg") << jpeg << QByteArray() << QByteArray("jpeg") << QSize(8, 6);
+    QTest::newRow("png") << png << QByteArray() << QByteArray("png") << QSize(5, 7);
+    QTest::newRow("webp") << webp << QByteArray() << QByteArray("webp") << QSize(6, 4);
+    QTest::newRow("gif") << gif << QByteArray() << QByteArray("gif") << QSize(1, 1);
+    QTest::newRow("png named as jpeg") << png << QByteArray("jpeg") << QByteArray("png") << QSize(5, 7);
+    QTest::newRow("jpeg cut after its header") << jpeg.left(40) << QByteArray() << QByteArray("jpeg") << QSize();
+    QTest::newRow("png signature only") << png.left(8) << QByteArray() << QByteArray("png") << QSize();
+    QTest::newRow("png signature cut short") << png.left(7) << QByteArray() << QByteArray() << QSize();
+    QTest::newRow("webp cut before its form") << webp.left(11) << QByteArray() << QByteArray() << QSize();
+    QTest::newRow("riff that is no webp") << QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16) << QByteArray() << QByteArray()
+                                          << QSize();
+    QTest::newRow("heic, which nothing here decodes")
+        << QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24) << QByteArray() << QByteArray() << QSize();
+    QTest::newRow("random bytes") << random << QByteArray() << QByteArray() << QSize();
+    QTest::newRow("random bytes named as jpeg") << random << QByteArray("jpeg") << QByteArray() << QSize();
+    QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray() << QSize();
+}
+
+void UtilitiesTest::pictureFormatFromFirstBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, named);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, decoded);
+    QCOMPARE(PictureFormat::readerFormat(bytes), format);
+    QCOMPARE(PictureFormat::mediaType(bytes),
+        format.isEmpty() ? QStringLiteral("application/octet-stream") : QStringLiteral("image/") + QString::fromLatin1(format));
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!named.isEmpty())
+        reader.setFormat(named);
+    const bool restricted = PictureFormat::restrictToFormat(reader, bytes);
+    QCOMPARE(restricted, !format.isEmpty());
+    if (!restricted) {
+        QCOMPARE(reader.format(), named);
+        QVERIFY(reader.autoDetectImageFormat());
+        return;
+    }
+    QVERIFY(!reader.autoDetectImageFormat());
+    const QImage image = reader.read();
+    QCOMPARE(image.isNull(), !decoded.isValid());
+    if (decoded.isValid())
+        QCOMPARE(image.size(), decoded);
 }
 
 void UtilitiesTest::dateComponents_data()

@@ -5,6 +5,7 @@
 #include "Dependencies/MainDependenciesResolver.h"
 #include "Theme/CornerRadiusShape.h"
 #include "Theme/CornerRadiusStyle.h"
+#include "Utilities/PictureFormat.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -24,6 +25,8 @@ QImage decoded(const QByteArray &bytes, const QSize &size)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    if (!PictureFormat::restrictToFormat(reader, bytes))
+        return {};
     reader.setAutoTransform(true);
     // Decode big pictures straight to about the size shown.
     const QSize full = reader.size();

@@ -1,5 +1,7 @@
 #include "Sharing/PictureDataURL.h"
 
+#include "Utilities/PictureFormat.h"
+
 namespace {
 
 constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -33,21 +35,8 @@ void encodeBase64(const uchar *in, qsizetype size, char *out)
 } // namespace
 
 PictureDataURL::PictureDataURL(const QByteArray &bytes)
-    : m_bytes(bytes), m_prefix("data:" + mediaType(bytes).toLatin1() + ";base64,")
+    : m_bytes(bytes), m_prefix("data:" + PictureFormat::mediaType(bytes).toLatin1() + ";base64,")
 {
-}
-
-QString PictureDataURL::mediaType(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xFF\xD8\xFF"))
-        return QStringLiteral("image/jpeg");
-    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
-        return QStringLiteral("image/png");
-    if (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
-        return QStringLiteral("image/webp");
-    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
-        return QStringLiteral("image/gif");
-    return QStringLiteral("application/octet-stream");
 }
 
 qsizetype PictureDataURL::length() const

@@ -12,10 +12,6 @@ class PictureDataURL
 public:
     explicit PictureDataURL(const QByteArray &bytes);
 
-    // "image/jpeg", "image/png", "image/webp", "image/gif", or
-    // "application/octet-stream" for bytes that are none of these.
-    static QString mediaType(const QByteArray &bytes);
-
     // "data:" + the media type + ";base64," + the bytes in Base64 with padding, whole.
     QByteArray text() const;
     // Appends text() to `out`.

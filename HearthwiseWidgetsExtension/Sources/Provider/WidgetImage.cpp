@@ -1,6 +1,7 @@
 #include "WidgetImage.h"
 
 #include "Utilities/ImageFitting.h"
+#include "Utilities/PictureFormat.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -14,6 +15,8 @@ std::optional<QImage> decode(const QByteArray &data)
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer);
+    if (!PictureFormat::restrictToFormat(reader, data))
+        return std::nullopt;
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
