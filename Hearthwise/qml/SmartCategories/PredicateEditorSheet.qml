@@ -66,14 +66,32 @@ Page {
             Layout.margins: 8
             currentIndex: root.segment
             onCurrentIndexChanged: root.segment = currentIndex
-            TabButton {
+            // A segmented control: the chosen segment is a light pill on a grey track
+            // (the plain tab buttons drew the other segment almost black).
+            padding: 2
+            background: Rectangle { radius: 8; color: Theme.systemGray5 }
+            Segment {
                 objectName: "predicateSegmentEditor"
                 text: Texts.localized("AddRecipeCategory.PredicateEditor.Segment.Editor")
             }
-            TabButton {
+            Segment {
                 objectName: "predicateSegmentPreview"
                 text: Texts.localized("AddRecipeCategory.PredicateEditor.Segment.Preview")
             }
+        }
+    }
+
+    component Segment: TabButton {
+        id: segment
+        implicitHeight: 30
+        background: Rectangle { radius: 7; color: segment.checked ? Theme.systemBackground : "transparent" }
+        contentItem: Text {
+            text: segment.text
+            font: Theme.subheadline
+            color: Theme.label
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
         }
     }
 
