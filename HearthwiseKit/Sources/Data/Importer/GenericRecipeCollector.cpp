@@ -23,10 +23,6 @@ constexpr qsizetype maxHeadingLength = 50;
 // (a bold paragraph, a tab's label) ranks below them all.
 constexpr int labelRank = 7;
 
-// Short elements above the page's texts, in the page's order: each text's
-// ancestors a few levels up, outermost first, while their text stays short.
-// Walked from the texts: an XPath test on every element costs libxml2 far
-// more than the parse (and a union of paths is quadratic in libxml2).
 // The length of a text without its runs of white space: the cheap measure
 // of an element's size, before the text is cleaned.
 qsizetype visibleLength(const QString &text)
