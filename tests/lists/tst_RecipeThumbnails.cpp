@@ -19,7 +19,7 @@ using namespace StoreFixture;
 namespace {
 
 // Top third red, middle third green, bottom third blue.
-QByteArray stripes(int width, int height)
+QByteArray stripes(int width, int height, const char *format = "PNG")
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
@@ -30,7 +30,7 @@ QByteArray stripes(int width, int height)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
 }
 
@@ -75,15 +75,20 @@ void tst_RecipeThumbnails::initTestCase()
 void tst_RecipeThumbnails::coversTheFrameWithoutSqueezing_data()
 {
     QTest::addColumn<QSize>("picture");
-    QTest::newRow("portrait") << QSize(90, 600);
-    QTest::newRow("panorama") << QSize(900, 90);
-    QTest::newRow("square") << QSize(300, 300);
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("portrait") << QSize(90, 600) << QByteArray("PNG");
+    QTest::newRow("panorama") << QSize(900, 90) << QByteArray("PNG");
+    QTest::newRow("square") << QSize(300, 300) << QByteArray("PNG");
+    // A format told by no signature the app knows is still read, by the reader's own guess.
+    QTest::newRow("bmp") << QSize(300, 300) << QByteArray("BMP");
 }
 
 void tst_RecipeThumbnails::coversTheFrameWithoutSqueezing()
 {
     QFETCH(QSize, picture);
-    const QImage image = RecipeThumbnailProvider::thumbnail(stripes(picture.width(), picture.height()), QSize(80, 60), 0);
+    QFETCH(QByteArray, format);
+    const QImage image = RecipeThumbnailProvider::thumbnail(
+        stripes(picture.width(), picture.height(), format.constData()), QSize(80, 60), 0);
     QCOMPARE(image.size(), QSize(80, 60));
     // The middle of the picture is in the middle of the frame.
     QCOMPARE(QColor(image.pixel(40, 30)), QColor(0, 255, 0));

@@ -151,7 +151,7 @@ void UtilitiesTest::pictureFormatFromFirstBytes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("named"); // the format a file name would suggest, set on the reader first
-    QTest::addColumn<QByteArray>("format"); // empty: of no known format, left undecoded
+    QTest::addColumn<QByteArray>("format"); // empty: of no known format, left to the reader's guess
     QTest::addColumn<QSize>("decoded"); // invalid: the reader gives no picture
 
     const QByteArray jpeg = encoded("JPEG", {8, 6});

@@ -25,8 +25,7 @@ QImage decoded(const QByteArray &bytes, const QSize &size)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    if (!PictureFormat::restrictToFormat(reader, bytes))
-        return {};
+    PictureFormat::restrictToFormat(reader, bytes);
     reader.setAutoTransform(true);
     // Decode big pictures straight to about the size shown.
     const QSize full = reader.size();

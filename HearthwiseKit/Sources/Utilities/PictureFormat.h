@@ -17,9 +17,9 @@ namespace PictureFormat {
 // "image/jpeg", "image/png", "image/webp", "image/gif", or "application/octet-stream".
 [[nodiscard]] QString mediaType(const QByteArray &bytes);
 
-// Sets `reader`, which reads `bytes`, to their format and to try no other. False, and
-// the reader left as it was, when the bytes are of no known format: such bytes are
-// not worth decoding.
-[[nodiscard]] bool restrictToFormat(QImageReader &reader, const QByteArray &bytes);
+// Sets `reader`, which reads `bytes`, to their format and to try no other, and says
+// whether it did. Bytes of none of these formats leave the reader as it was, to guess:
+// a small BMP or TIFF is stored as it came and must still be shown.
+bool restrictToFormat(QImageReader &reader, const QByteArray &bytes);
 
 } // namespace PictureFormat

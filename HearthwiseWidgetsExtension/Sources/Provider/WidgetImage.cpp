@@ -15,8 +15,7 @@ std::optional<QImage> decode(const QByteArray &data)
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer);
-    if (!PictureFormat::restrictToFormat(reader, data))
-        return std::nullopt;
+    PictureFormat::restrictToFormat(reader, data);
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
