@@ -11,6 +11,8 @@
 #include "PrivateSessionBus.h"
 #include "VisibleItemsFile.h"
 
+#include "MainWindow.h"
+
 #include "App/HearthwiseApp.h"
 #include "Coding/UuidText.h"
 #include "Data/CoreData/CoreDataService.h"
@@ -371,16 +373,9 @@ private slots:
         m_app = std::make_unique<HearthwiseApp>(RootNavigation::Idiom::phone);
         m_app->delegate().useClock(m_clock);
         m_app->launch();
-        AppScene::setInstance(&m_app->scene());
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->load(QUrl(QStringLiteral("qrc:/Hearthwise/qml/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->gate().screen(), SplashGate::Screen::root, patience);
+        m_window = MainWindow::load(*m_app, *m_engine, patience);
+        QVERIFY2(m_window, "the app's window did not load, show or leave its splash");
     }
 
     void cleanupTestCase()

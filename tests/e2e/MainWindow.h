@@ -1,0 +1,35 @@
+#pragma once
+
+// The real app's window in this process: its scene installed, its own QML loaded, shown,
+// and past the splash, as a user meets it after a start.
+
+#include "App/AppScene.h"
+#include "App/HearthwiseApp.h"
+#include "App/SplashGate.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace MainWindow {
+
+// The window of the launched `app`, loaded by `engine`; null when it did not load, show
+// or leave the splash within `patience` milliseconds.
+inline QQuickWindow *load(HearthwiseApp &app, QQmlApplicationEngine &engine, int patience)
+{
+    AppScene::setInstance(&app.scene());
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Hearthwise/qml/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return nullptr;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return nullptr;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    const bool started = QTest::qWaitFor([&] { return app.gate().screen() == SplashGate::Screen::root; }, patience);
+    return started ? window : nullptr;
+}
+
+} // namespace MainWindow
