@@ -13,6 +13,9 @@ AbstractButton {
     property string detail
     property bool showsChevron: false
     property bool showsSeparator: true
+    // The text the separator starts under; a row that lays out its own content
+    // names its text here.
+    property Item titleItem: title
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: Math.max(Theme.touchTarget, contentItem.implicitHeight + topPadding + bottomPadding)
@@ -25,12 +28,13 @@ AbstractButton {
         color: root.down ? Theme.systemGray5 : "transparent"
         radius: Theme.groupedCornerRadius
         Rectangle {
+            objectName: "rowSeparator"
             visible: root.showsSeparator
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             // Under the title, as in the platform's lists.
-            anchors.leftMargin: title.x + root.leftPadding
+            anchors.leftMargin: (root.titleItem ? root.titleItem.x : 0) + root.leftPadding
             height: 1
             color: Theme.separator
         }

@@ -153,6 +153,10 @@ private slots:
 
         QQuickItem *search = findItem(content, "discoverSearchField");
         QVERIFY(search);
+        // The field searches the feed's articles: it must not promise the collection's
+        // recipes, ingredients and categories as the recipe search does.
+        QCOMPARE(search->property("placeholderText").toString(), L10n::Localizable::Discover::searchBar());
+        QVERIFY(search->property("placeholderText").toString() != L10n::Localizable::Search::searchBar());
         search->forceActiveFocus();
         for (QChar c : QStringLiteral("plum"))
             QTest::keyClick(scene.window(), c.toLatin1());

@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 
 #define STACK_NAME "profileStack"
@@ -82,6 +83,30 @@ class tst_ProfileScreen : public QObject
         const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         const QQuickWindow *window = item->window();
         return window && scene.right() > 0 && scene.left() < window->width();
+    }
+    // Every shown item of that name under `under`.
+    static void collect(QQuickItem *under, const QString &name, QList<QQuickItem *> &found)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == name)
+                found << child;
+            collect(child, name, found);
+        }
+    }
+    // The shown text item that reads `text`, under `under`.
+    static QQuickItem *textItem(QQuickItem *under, const QString &text)
+    {
+        if (!under || !under->isVisible())
+            return nullptr;
+        if (under->inherits("QQuickText") && under->property("text").toString() == text)
+            return under;
+        for (QQuickItem *child : under->childItems()) {
+            if (QQuickItem *found = textItem(child, text))
+                return found;
+        }
+        return nullptr;
     }
     QQuickItem *shown(const QString &name) const
     {
@@ -166,6 +191,24 @@ private slots:
         QSignalSpy closed(m_qml->root(), SIGNAL(closed()));
         QVERIFY(click("profileDone"));
         QCOMPARE(closed.count(), 1);
+    }
+
+    // Every hairline between rows starts under its row's text, whether the row lays
+    // out its text itself (the link rows) or not.
+    void separatorsStartUnderTheRowText()
+    {
+        QVERIFY(load("ProfileSheet { width: 420; height: 860 }"));
+        QVERIFY(settled("shareAppRow"));
+        QList<QQuickItem *> separators;
+        collect(m_qml->window()->contentItem(), QStringLiteral("rowSeparator"), separators);
+        QVERIFY(separators.size() >= 4);
+        for (QQuickItem *separator : std::as_const(separators)) {
+            QQuickItem *row = separator->parentItem()->parentItem();
+            const QString text = row->property("text").toString();
+            QQuickItem *title = textItem(row->property("contentItem").value<QQuickItem *>(), text);
+            QVERIFY2(title, qPrintable(text));
+            QCOMPARE(separator->mapToScene({0, 0}).x(), title->mapToScene({0, 0}).x());
+        }
     }
 
     // The share row hands the store page's address to the share sheet as text.
@@ -302,20 +345,42 @@ private slots:
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<bool>("card");
         QTest::addColumn<int>("rows");
-        QTest::newRow("welcome") << QByteArray("WhatsNewSheet { welcome: true; width: 420; height: 860 }") << true << 8;
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("welcome") << QByteArray("WhatsNewSheet { welcome: true; width: 420; height: 860 }") << true << 8
+                                 << "Welcome to Savoro!";
+        QTest::newRow("welcome, wide") << QByteArray("WhatsNewSheet { welcome: true; width: 540; height: 620 }") << true << 8
+                                       << "Welcome to Savoro!";
         QTest::newRow("version 1.4") << QByteArray("WhatsNewSheet { welcome: false; version: \"1.4\"; width: 420; height: 860 }")
-                                     << false << 5;
+                                     << false << 5 << "What's New in Savoro";
     }
     void whatsNewSheet()
     {
         QFETCH(QByteArray, type);
         QFETCH(bool, card);
         QFETCH(int, rows);
+        QFETCH(QString, heading);
         QVERIFY2(load(type), qPrintable(m_qml->errors()));
         QTRY_VERIFY(shown("whatsNewTitle"));
-        // The brand shows once, whether or not the translation names it already.
-        QCOMPARE(shown("whatsNewTitle")->property("text").toString().count(QStringLiteral("Savoro")), 1);
+        // The brand shows once, whether or not the translation names it already, and
+        // the line reads as one phrase.
+        const QString title = shown("whatsNewTitle")->property("text").toString();
+        QCOMPARE(title.count(QStringLiteral("Savoro")), 1);
+        QTextDocument plain;
+        plain.setHtml(title);
+        QCOMPARE(plain.toPlainText(), heading);
         QCOMPARE(shown("greetingCard") != nullptr, card);
+        if (card) {
+            // The round photo reaches beyond its slot but stays whole inside the card,
+            // which clips it.
+            QQuickItem *cardItem = settled("greetingCard");
+            QQuickItem *photo = shown("welcomePhoto");
+            QVERIFY(photo);
+            const QRectF cardRect = cardItem->mapRectToScene(QRectF(0, 0, cardItem->width(), cardItem->height()));
+            const QRectF photoRect = photo->mapRectToScene(QRectF(0, 0, photo->width(), photo->height()));
+            QVERIFY2(cardRect.contains(photoRect),
+                     qPrintable(QStringLiteral("photo %1..%2 in card %3..%4")
+                                    .arg(photoRect.left()).arg(photoRect.right()).arg(cardRect.left()).arg(cardRect.right())));
+        }
         QQuickItem *options = shown("whatsNewOptions");
         QVERIFY(options);
         int count = 0;

@@ -77,7 +77,9 @@ Rectangle {
             Accessible.name: Texts.localized("Discover.Title")
             x: Theme.padding
             width: parent.width - 2 * Theme.padding
-            placeholderText: Texts.localized("Search.searchBar")
+            // It searches the feed's articles by title and source, not the collection:
+            // the recipe search's prompt (recipes, ingredients, categories) would mislead.
+            placeholderText: Texts.localized("Discover.SearchBar")
             text: model.searchText
             onTextEdited: model.searchText = text
         }

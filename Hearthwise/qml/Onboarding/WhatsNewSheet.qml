@@ -78,11 +78,13 @@ Rectangle {
                         wrapMode: Text.WordWrap
                     }
                     // The round photo is 150 wide in a slot 40 narrower, so it reaches 20
-                    // beyond the slot on each side.
+                    // beyond the slot on each side. The card's padding is narrower than
+                    // that and the card clips: the margin keeps the outer side whole.
                     Item {
                         id: photoSlot
                         Layout.preferredWidth: 110
                         Layout.preferredHeight: 150
+                        Layout.rightMargin: 20
                         Image {
                             objectName: "welcomePhoto"
                             anchors.centerIn: parent

@@ -9,9 +9,11 @@ import Hearthwise
 GroupedRow {
     id: row
     Accessible.name: text
+    titleItem: linkTitle
     contentItem: RowLayout {
         spacing: 12
         Text {
+            id: linkTitle
             Layout.fillWidth: true
             text: row.text
             font: Theme.body
