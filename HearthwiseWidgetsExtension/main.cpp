@@ -4,6 +4,7 @@
 //   hearthwise-widgets --render FAMILY [--category UUID | --placeholder] --out FILE.png [--visible-items FILE.json]
 //                                          (the named items drawn and their texts, for tests)
 //   hearthwise-widgets --self-test         loads every layout and quits
+#include "Host/PngEncoder.h"
 #include "Host/WidgetHost.h"
 #include "Host/WidgetImageProvider.h"
 #include "Host/WidgetInstanceStore.h"
@@ -17,10 +18,8 @@
 
 #include <Dispatch/SerialQueue.h>
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
@@ -102,18 +101,12 @@ int addWidget(const Options &options)
 // The picture as PNG, replacing `out` whole or not at all (flushed to disk first).
 bool savePicture(const QImage &image, const QString &out)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "PNG");
-    // Light compression: the picture is small, and a strong level costs a cold render
-    // milliseconds to save a few kilobytes.
-    writer.setQuality(85);
-    if (image.isNull() || !writer.write(image)) {
+    const std::optional<QByteArray> bytes = PngEncoder::encode(image);
+    if (!bytes) {
         std::fprintf(stderr, "hearthwise-widgets: cannot encode the picture\n");
         return false;
     }
-    if (const std::optional<QString> error = AtomicFile::replace(out, bytes)) {
+    if (const std::optional<QString> error = AtomicFile::replace(out, *bytes)) {
         std::fprintf(stderr, "hearthwise-widgets: cannot save %s: %s\n", qPrintable(out), qPrintable(*error));
         return false;
     }

@@ -4,6 +4,7 @@
 #include "Data/CoreData/WorkQueue.h"
 
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <thread>
@@ -479,6 +480,98 @@ private slots:
         service.reset();
         QTest::qWait(50);
         QVERIFY(!called);
+    }
+
+    // A category and its recipes read in one job on the queue: the caller's work there
+    // sees both, with the order its chooser picked for that category, and its answer runs
+    // on the main thread.
+    void readsACategoryWithItsRecipesInOneQueuedJob_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("newestFirst");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("recipes");
+        QTest::newRow("all recipes, first two by name")
+            << "all" << false << 2 << RecipeCategory::all().name << QStringList{"Apple pie", "Borscht"};
+        QTest::newRow("a stored category, newest first")
+            << "soups" << true << 0 << "Soups" << QStringList{"Chowder", "Borscht"};
+        QTest::newRow("an id no category has") << "unknown" << false << 0 << QString() << QStringList();
+        QTest::newRow("a store never loaded") << "unloaded" << false << 0 << QString() << QStringList();
+    }
+
+    void readsACategoryWithItsRecipesInOneQueuedJob()
+    {
+        QFETCH(QString, asked);
+        QFETCH(bool, newestFirst);
+        const Sort sort = newestFirst ? Sort(Sort::Kind::created, false) : Sort(Sort::Kind::name, true);
+        QFETCH(int, limit);
+        QFETCH(QString, category);
+        QFETCH(QStringList, recipes);
+        const RecipeCategory soups = StoreFixture::category(QStringLiteral("Soups"));
+        std::unique_ptr<CoreDataService> service;
+        if (asked == u"unloaded") {
+            service = std::make_unique<CoreDataService>(AppTarget::tests);
+        } else {
+            // A store of its own: "all recipes" holds only what this test wrote.
+            service = loadedService(AppTarget::tests, false, QStringLiteral("CategoryRecipes") + QTest::currentDataTag());
+            QVERIFY(service);
+            Recipe borscht = recipe(QStringLiteral("Borscht"), 2);
+            Recipe chowder = recipe(QStringLiteral("Chowder"), 3);
+            borscht.categoryList = chowder.categoryList = {soups};
+            QVERIFY(write(*service, [&](SqliteDatabase &db) {
+                return insert(db, {soups}, {chowder, recipe(QStringLiteral("Apple pie"), 1), borscht});
+            }));
+        }
+        const QUuid id = asked == u"soups" ? soups.id : asked == u"all" ? RecipeCategory::all().id : QUuid::createUuid();
+
+        QThread *const mainThread = QThread::currentThread();
+        std::atomic<bool> workOnTheQueue = false;
+        std::atomic<bool> sortedForTheCategory = false;
+        std::optional<std::pair<QString, QStringList>> delivered;
+        service->loadCategoryRecipes(id,
+            [&](const RecipeCategory &read) {
+                sortedForTheCategory = read.id == id;
+                return sort;
+            },
+            limit, RecipeLoadStrategy::widget,
+            [&](const std::optional<RecipeCategory> &read, const QList<Recipe> &list) -> std::function<void()> {
+                workOnTheQueue = QThread::currentThread() != mainThread;
+                const std::pair<QString, QStringList> seen{read ? read->name : QString(), names(list)};
+                return [&, seen, mainThread] {
+                    if (QThread::currentThread() == mainThread)
+                        delivered = seen;
+                };
+            });
+        QVERIFY(QTest::qWaitFor([&] { return delivered.has_value(); }, 20000));
+        QVERIFY(workOnTheQueue);
+        QCOMPARE(delivered->first, category);
+        QCOMPARE(delivered->second, recipes);
+        QCOMPARE(sortedForTheCategory.load(), !category.isEmpty());
+    }
+
+    // A program asks right after it starts opening the store; the read waits for the
+    // open on the queue instead of finding no store.
+    void aCategoryAskedWhileTheStoreOpensIsReadOnceItIsOpen()
+    {
+        const QString store = QStringLiteral("AskedWhileOpening");
+        {
+            auto writer = loadedService(AppTarget::tests, false, store);
+            QVERIFY(writer);
+            QVERIFY(write(*writer, [&](SqliteDatabase &db) { return insert(db, {}, {recipe(QStringLiteral("Borscht"))}); }));
+        }
+        CoreDataService service(AppTarget::tests);
+        service.setupNewPersistentContainer(false, false, store);
+        QCOMPARE(service.loadState(), CoreDataService::LoadState::loading);
+        std::optional<QStringList> delivered;
+        service.loadCategoryRecipes(RecipeCategory::all().id, [](const RecipeCategory &) { return Sort(Sort::Kind::name, true); }, 0,
+            RecipeLoadStrategy::widget,
+            [&](const std::optional<RecipeCategory> &read, const QList<Recipe> &list) -> std::function<void()> {
+                const QStringList seen = read ? names(list) : QStringList{QStringLiteral("no category")};
+                return [&, seen] { delivered = seen; };
+            });
+        QVERIFY(QTest::qWaitFor([&] { return delivered.has_value(); }, 20000));
+        QCOMPARE(*delivered, QStringList{QStringLiteral("Borscht")});
     }
 
     void readsBeforeTheStoreLoadsGiveNothing()

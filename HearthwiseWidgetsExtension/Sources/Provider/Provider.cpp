@@ -5,7 +5,6 @@
 #include "Coding/UuidText.h"
 #include "Data/Analytics/AnalyticsGateway.h"
 #include "Data/CoreData/CoreDataService.h"
-#include "Data/CoreData/StoreReadiness.h"
 #include "Dependencies/MainDependenciesResolver.h"
 #include "Logging/ProgramLoggers.h"
 #include "Settings/UserDefault.h"
@@ -82,25 +81,22 @@ void Provider::getSnapshot(const CategorySelectionIntent &configuration, WidgetF
 void Provider::loadEntry(const QUuid &id, WidgetFamily family, EntryCompletion completion)
 {
     auto store = MainDependenciesResolver::instance().resolve<CoreDataService>();
-    StoreReadiness::whenSettled(*store, [store, id, family, completion] {
-        store->loadCategory(id, [store, family, completion](const std::optional<RecipeCategory> &category) {
-            if (!category) {
-                completion(unavailableEntry());
-                return;
+    // The pictures are decoded on the store's queue with the read, so that a widget drawn
+    // at start-up has them while its layouts load on this thread.
+    store->loadCategoryRecipes(id, &Provider::chosenSort, recipeCount(family), RecipeLoadStrategy::widget,
+        [family, completion](const std::optional<RecipeCategory> &category,
+            const QList<Recipe> &recipes) -> std::function<void()> {
+            if (!category)
+                return [completion] { completion(unavailableEntry()); };
+            CategoryRecipesEntry entry{QDateTime::currentDateTimeUtc(), category, {}};
+            for (const Recipe &recipe : recipes) {
+                std::optional<QImage> image;
+                if (showsImages(family))
+                    image = WidgetImage::widgetImage(recipe.thumbnailData);
+                entry.recipes.append({recipe.id, recipe.name, std::move(image)});
             }
-            store->loadRecipeList(*category, chosenSort(*category), recipeCount(family),
-                RecipeLoadStrategy::widget, [category, family, completion](const QList<Recipe> &recipes) {
-                    QList<RecipeViewModel> models;
-                    for (const Recipe &recipe : recipes) {
-                        std::optional<QImage> image;
-                        if (showsImages(family))
-                            image = WidgetImage::widgetImage(recipe.thumbnailData);
-                        models.append({recipe.id, recipe.name, std::move(image)});
-                    }
-                    completion(CategoryRecipesEntry{QDateTime::currentDateTimeUtc(), category, models});
-                });
+            return [completion, entry = std::move(entry)] { completion(entry); };
         });
-    });
 }
 
 void Provider::getTimeline(const CategorySelectionIntent &configuration, WidgetFamily family,

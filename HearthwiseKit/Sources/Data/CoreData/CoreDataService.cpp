@@ -290,17 +290,46 @@ std::optional<QByteArray> CoreDataService::loadThumbnail(const Recipe &recipe)
 void CoreDataService::loadRecipeList(const RecipeCategory &category, const Sort &sort, qint64 limit,
     RecipeLoadStrategy strategy, std::function<void(const QList<Recipe> &)> completion)
 {
+    readLater<QList<Recipe>>(
+        [category, sort, limit, strategy](SqliteDatabase &database) {
+            return readRecipeList(database, category, sort, limit, strategy);
+        },
+        {}, std::move(completion));
+}
+
+QList<Recipe> CoreDataService::readRecipeList(SqliteDatabase &database, const RecipeCategory &category,
+    const Sort &sort, qint64 limit, RecipeLoadStrategy strategy)
+{
     // The call's limit and order replace those of a smart category's rules.
     FetchRequest request = category.nsFetchRequest();
     request.fetchLimit = limit;
     request.sortDescriptors = {sort.sortDescriptor()};
-    fetchRecipes(request, strategy, [completion](const std::variant<QList<Recipe>, SqliteError> &result) {
-        if (const SqliteError *error = std::get_if<SqliteError>(&result)) {
-            StoreLog::critical(QStringLiteral("Load Recipe list error"), *error);
-            completion({});
+    auto result = readRecipes(database, request, strategy);
+    if (const SqliteError *error = std::get_if<SqliteError>(&result)) {
+        StoreLog::critical(QStringLiteral("Load Recipe list error"), *error);
+        return {};
+    }
+    return std::get<QList<Recipe>>(std::move(result));
+}
+
+void CoreDataService::loadCategoryRecipes(const QUuid &id, std::function<Sort(const RecipeCategory &)> sortOf,
+    qint64 limit, RecipeLoadStrategy strategy, CategoryRecipesWork work)
+{
+    auto state = m_queueState;
+    m_queue->async([this, state, id, sortOf = std::move(sortOf), limit, strategy, work = std::move(work)] {
+        // A service released meanwhile gets no completion.
+        if (!state->alive)
             return;
+        std::optional<RecipeCategory> category;
+        QList<Recipe> recipes;
+        if (state->connection) {
+            SqliteDatabase &database = state->connection->database();
+            category = readCategory(database, id);
+            if (category)
+                recipes = readRecipeList(database, *category, sortOf(*category), limit, strategy);
         }
-        completion(std::get<QList<Recipe>>(result));
+        if (std::function<void()> next = work(category, recipes))
+            QMetaObject::invokeMethod(this, std::move(next), Qt::QueuedConnection);
     });
 }
 
@@ -344,30 +373,32 @@ void CoreDataService::loadCategory(const QUuid &id,
     std::function<void(const std::optional<RecipeCategory> &)> completion)
 {
     readLater<std::optional<RecipeCategory>>(
-        [this, id](SqliteDatabase &database) -> std::optional<RecipeCategory> {
-            const QString message = QStringLiteral("Load Category List error");
-            for (const RecipeCategory &staticCategory : RecipeCategory::staticCategories()) {
-                if (staticCategory.id != id)
-                    continue;
-                auto count = EntityCount::count(database, staticCategory.nsFetchRequest());
-                if (const SqliteError *error = std::get_if<SqliteError>(&count)) {
-                    StoreLog::critical(message, *error);
-                    return std::nullopt;
-                }
-                RecipeCategory counted = staticCategory;
-                counted.numberOfRecipes = std::get<qint64>(count);
-                return counted;
-            }
-            auto found = fetchFirst(id, QStringLiteral("CategoryEntity"), database);
-            if (const SqliteError *error = std::get_if<SqliteError>(&found)) {
-                StoreLog::critical(message, *error);
-                return std::nullopt;
-            }
-            const auto key = std::get<std::optional<qint64>>(found);
-            auto category = key ? readCategoryByKey(database, *key, message) : std::nullopt;
-            return category;
-        },
-        std::nullopt, std::move(completion));
+        [this, id](SqliteDatabase &database) { return readCategory(database, id); }, std::nullopt,
+        std::move(completion));
+}
+
+std::optional<RecipeCategory> CoreDataService::readCategory(SqliteDatabase &database, const QUuid &id)
+{
+    const QString message = QStringLiteral("Load Category List error");
+    for (const RecipeCategory &staticCategory : RecipeCategory::staticCategories()) {
+        if (staticCategory.id != id)
+            continue;
+        auto count = EntityCount::count(database, staticCategory.nsFetchRequest());
+        if (const SqliteError *error = std::get_if<SqliteError>(&count)) {
+            StoreLog::critical(message, *error);
+            return std::nullopt;
+        }
+        RecipeCategory counted = staticCategory;
+        counted.numberOfRecipes = std::get<qint64>(count);
+        return counted;
+    }
+    auto found = fetchFirst(id, QStringLiteral("CategoryEntity"), database);
+    if (const SqliteError *error = std::get_if<SqliteError>(&found)) {
+        StoreLog::critical(message, *error);
+        return std::nullopt;
+    }
+    const auto key = std::get<std::optional<qint64>>(found);
+    return key ? readCategoryByKey(database, *key, message) : std::nullopt;
 }
 
 std::optional<QUrl> CoreDataService::objectUri(const QString &entityName, const QUuid &id)
@@ -386,16 +417,20 @@ void CoreDataService::fetchRecipes(const FetchRequest &request, RecipeLoadStrate
 {
     using Result = std::variant<QList<Recipe>, SqliteError>;
     readLater<Result>(
-        [request, strategy](SqliteDatabase &database) -> Result {
-            auto compiled = QueryCompiler::compile(request);
-            if (const QString *problem = std::get_if<QString>(&compiled))
-                return QueryCompiler::asError(*problem);
-            QList<Recipe> recipes;
-            if (auto error = RecipeEntityReader(database).read(std::get<CompiledQuery>(compiled), strategy, recipes))
-                return *error;
-            return recipes;
-        },
+        [request, strategy](SqliteDatabase &database) { return readRecipes(database, request, strategy); },
         QList<Recipe>(), std::move(completion));
+}
+
+std::variant<QList<Recipe>, SqliteError> CoreDataService::readRecipes(SqliteDatabase &database,
+    const FetchRequest &request, RecipeLoadStrategy strategy)
+{
+    auto compiled = QueryCompiler::compile(request);
+    if (const QString *problem = std::get_if<QString>(&compiled))
+        return QueryCompiler::asError(*problem);
+    QList<Recipe> recipes;
+    if (auto error = RecipeEntityReader(database).read(std::get<CompiledQuery>(compiled), strategy, recipes))
+        return *error;
+    return recipes;
 }
 
 void CoreDataService::countRecords(const FetchRequest &request,

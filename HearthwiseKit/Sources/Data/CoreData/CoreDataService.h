@@ -125,6 +125,18 @@ public:
         std::function<void(const QList<Recipe> &)> completion);
     void loadAllCategoryList(std::function<void(const QList<RecipeCategory> &)> completion);
     void loadCategory(const QUuid &id, std::function<void(const std::optional<RecipeCategory> &)> completion);
+    // Work on what loadCategoryRecipes() read, run on the queue: the category (absent when
+    // there is none with the id or the store is not loaded) and its recipes. It answers
+    // what to run next on the main thread.
+    using CategoryRecipesWork =
+        std::function<std::function<void()>(const std::optional<RecipeCategory> &, const QList<Recipe> &)>;
+    // The category with this id and its first `limit` recipes, in the order `sortOf` picks
+    // for it, read in one job on the queue: nothing waits for the main thread between the
+    // two reads, so a program still building its screen gets them meanwhile, and `work`
+    // (decoding their pictures, say) runs there too. Asked while the store is loading, it
+    // runs once the load is done, which for every program but the app is one queued job.
+    void loadCategoryRecipes(const QUuid &id, std::function<Sort(const RecipeCategory &)> sortOf, qint64 limit,
+        RecipeLoadStrategy strategy, CategoryRecipesWork work);
 
     // The object URI of the stored recipe or category with this id (the first, when
     // several share it); absent when there is none or the store is not loaded.
@@ -241,6 +253,13 @@ private:
     // main thread; nothing runs when the store is not loaded (`deliver` gets `fallback`).
     template <typename Result>
     void readLater(std::function<Result(SqliteDatabase &)> read, Result fallback, std::function<void(const Result &)> deliver);
+
+    // The reads behind loadCategory() and loadRecipeList(), on the calling thread's connection.
+    [[nodiscard]] std::optional<RecipeCategory> readCategory(SqliteDatabase &database, const QUuid &id);
+    [[nodiscard]] static QList<Recipe> readRecipeList(SqliteDatabase &database, const RecipeCategory &category,
+        const Sort &sort, qint64 limit, RecipeLoadStrategy strategy);
+    [[nodiscard]] static std::variant<QList<Recipe>, SqliteError> readRecipes(SqliteDatabase &database,
+        const FetchRequest &request, RecipeLoadStrategy strategy);
 
     QList<RecipeCategory> countedStaticCategories(SqliteDatabase &database, const QList<RecipeCategory> &categories,
         const QString &errorMessage);
