@@ -4,6 +4,7 @@
 //   hearthwise-widgets --render FAMILY [--category UUID | --placeholder] --out FILE.png [--visible-items FILE.json]
 //                                          (the named items drawn and their texts, for tests)
 //   hearthwise-widgets --self-test         loads every layout and quits
+#include "Host/FontWarmUp.h"
 #include "Host/PngEncoder.h"
 #include "Host/WidgetHost.h"
 #include "Host/WidgetImageProvider.h"
@@ -148,7 +149,15 @@ void drawWhenReady(const std::shared_ptr<RenderJob> &job)
     });
 }
 
-int render(QQmlEngine &engine, WidgetImageProvider *images, const Options &options)
+WidgetImageProvider *addImages(QQmlEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    auto *images = new WidgetImageProvider; // the engine owns it
+    engine.addImageProvider(QStringLiteral("widget"), images);
+    return images;
+}
+
+int render(const Options &options)
 {
     const std::optional<WidgetFamily> family = familyFromName(options.family);
     if (!family || options.out.isEmpty())
@@ -159,6 +168,9 @@ int render(QQmlEngine &engine, WidgetImageProvider *images, const Options &optio
         if (!path.isEmpty() && target.exists() && !target.isFile())
             return fail("--out and --visible-items must name files");
     }
+    // The fonts, the store's read and the engine's start run side by side; the layouts
+    // need all three.
+    const FontWarmUp fonts;
     Provider provider(Provider::Services::storeOnly);
     auto job = std::make_shared<RenderJob>();
     job->out = options.out;
@@ -171,11 +183,14 @@ int render(QQmlEngine &engine, WidgetImageProvider *images, const Options &optio
             drawWhenReady(job);
         });
     }
+    QQmlEngine engine;
+    WidgetImageProvider *images = addImages(engine);
     job->window = std::make_shared<WidgetWindow>(engine, images, *family);
     if (!job->window->isValid())
         endRender(fail("cannot load the widget layouts")); // the store may still be reading
     drawWhenReady(job);
-    return QCoreApplication::exec();
+    // Never reached: the render ends once its picture is written.
+    endRender(QCoreApplication::exec());
 }
 
 int selfTest(QQmlEngine &engine, WidgetImageProvider *images)
@@ -210,15 +225,13 @@ int main(int argc, char *argv[])
     if (chosen.mode == u"add")
         return addWidget(chosen);
 
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    auto *images = new WidgetImageProvider; // the engine owns it
-    engine.addImageProvider(QStringLiteral("widget"), images);
+    if (chosen.mode == u"render")
+        return render(chosen);
 
+    QQmlEngine engine;
+    WidgetImageProvider *images = addImages(engine);
     if (chosen.mode == u"selfTest")
         return selfTest(engine, images);
-    if (chosen.mode == u"render")
-        return render(engine, images, chosen);
 
     Provider provider;
     WidgetHost host(provider, engine, images);
