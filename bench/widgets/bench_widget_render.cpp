@@ -1,6 +1,7 @@
 // A cold render of each widget family from a store of 10,000 recipes with pictures,
-// against a cold render of an empty QML window of the same size: both are new
-// processes, so the ratio shows what the widget's reads and layouts add to starting Qt.
+// against a cold render of an empty QML window of the same size by a plain Qt Quick
+// program (bench_widget_empty_window): both are new processes, so the ratio shows what
+// the widget's reads and layouts add to starting Qt.
 //
 //   bench_widget_render [--recipes N] [--runs N]
 #include "BenchAppGroup.h"
@@ -14,26 +15,12 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-
-// The baseline's child: an empty QML window of the size, drawn and saved.
-int emptyWindow(int width, int height, const QString &out)
-{
-    QQmlApplicationEngine engine;
-    engine.loadData(QStringLiteral("import QtQuick\nWindow { width: %1; height: %2; color: \"white\"; visible: true }")
-                        .arg(width)
-                        .arg(height)
-                        .toUtf8());
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    return window && window->grabWindow().save(out, "PNG") ? 0 : 1;
-}
 
 // Milliseconds of one cold run of `program`, or -1 when it failed.
 double runMs(const QString &program, const QStringList &arguments)
@@ -68,7 +55,7 @@ Pair medianPair(int runs, const QStringList &widgetArguments, const QStringList 
     QList<double> widget, empty;
     for (int i = 0; i < runs; ++i) {
         const double w = runMs(QStringLiteral(SAVORO_WIDGET_HOST), widgetArguments);
-        const double e = runMs(QCoreApplication::applicationFilePath(), emptyArguments);
+        const double e = runMs(QStringLiteral(SAVORO_EMPTY_WINDOW), emptyArguments);
         if (w < 0 || e < 0)
             return {};
         widget << w;
@@ -85,8 +72,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.value(1) == u"--empty-window")
-        return emptyWindow(arguments.value(2).toInt(), arguments.value(3).toInt(), arguments.value(4));
 
     StoreGenerator::Shape shape;
     int runs = 5;
@@ -129,7 +114,7 @@ int main(int argc, char **argv)
         const Pair pair = medianPair(runs,
             {QStringLiteral("--render"), QString::fromLatin1(family.name), QStringLiteral("--category"), category,
                 QStringLiteral("--out"), png},
-            {QStringLiteral("--empty-window"), QString::number(family.width), QString::number(family.height), png});
+            {QString::number(family.width), QString::number(family.height), png});
         const double widget = pair.widget;
         const double empty = pair.empty;
         if (widget < 0 || empty < 0)
