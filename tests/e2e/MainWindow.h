@@ -9,13 +9,15 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSize>
 #include <QTest>
 
 namespace MainWindow {
 
-// The window of the launched `app`, loaded by `engine`; null when it did not load, show
-// or leave the splash within `patience` milliseconds.
-inline QQuickWindow *load(HearthwiseApp &app, QQmlApplicationEngine &engine, int patience)
+// The window of the launched `app`, loaded by `engine`, shown at `size` when one is given
+// (else at the size its QML asks for); null when it did not load, show or leave the splash
+// within `patience` milliseconds.
+inline QQuickWindow *load(HearthwiseApp &app, QQmlApplicationEngine &engine, int patience, QSize size = {})
 {
     AppScene::setInstance(&app.scene());
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -25,6 +27,8 @@ inline QQuickWindow *load(HearthwiseApp &app, QQmlApplicationEngine &engine, int
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return nullptr;
+    if (size.isValid())
+        window->resize(size);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return nullptr;

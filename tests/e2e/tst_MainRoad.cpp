@@ -4,7 +4,8 @@
 // in order, each starting where the one before it left the user. The app's session
 // bus is a private one, where the test plays the desktop's notification service. Run
 // with a Russian user language, every screen the walk taps on must show no English
-// text of the tables.
+// text of the tables. SAVORO_IDIOM=pad walks it as a tablet: a wide window whose
+// destinations are in a sidebar instead of a tab bar.
 #include "EnglishOnScreen.h"
 #include "FakeNotificationServer.h"
 #include "LocalHttpServer.h"
@@ -48,6 +49,12 @@ Q_IMPORT_QML_PLUGIN(HearthwiseUIPlugin)
 namespace {
 
 constexpr int patience = 20000; // a loaded machine may take this long to show a change
+
+// The idiom the walk runs in: a phone unless SAVORO_IDIOM names another.
+RootNavigation::Idiom walkIdiom()
+{
+    return RootNavigation::idiomNamed(QString::fromUtf8(qgetenv("SAVORO_IDIOM"))).value_or(RootNavigation::Idiom::phone);
+}
 
 // The test's own session bus, started before the app asks for one; empty error when it runs.
 QString busError;
@@ -105,6 +112,7 @@ private:
     QString m_soupId;          // the first recipe
     QString m_categoryId;      // the category the user made for it
     QString m_smartCategoryId; // the smart category of recipes with onion
+    const RootNavigation::Idiom m_idiom = walkIdiom();
 
     static QQuickItem *find(QQuickItem *under, const QString &name)
     {
@@ -184,6 +192,22 @@ private:
         }
         return state;
     }
+    // Where the cards of the form sheets are, and whether one is still sliding out: a card
+    // is no popup, and the one that leaves takes the taps until it has gone.
+    static void cardState(QQuickItem *under, QString &state)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == u"formSheetCardLayer" && child->property("leaving").toBool())
+                state += QStringLiteral("leaving;");
+            if (child->objectName() == u"formSheetCard") {
+                const QRectF box = child->mapRectToScene(child->boundingRect());
+                state += QStringLiteral("card:%1,%2;").arg(box.x()).arg(box.y());
+            }
+            cardState(child, state);
+        }
+    }
     // The item once it is on screen and has stopped moving (pages slide in).
     QQuickItem *settled(const QString &name)
     {
@@ -206,8 +230,10 @@ private:
         int stillFrames = 0;
         static_cast<void>(QTest::qWaitFor([&] {
             const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-            const QString now = overlayState() + QStringLiteral("|%1,%2").arg(centre.x()).arg(centre.y());
-            stillFrames = now == last && window.contains(centre) && !moving() ? stillFrames + 1 : 0;
+            QString cards;
+            cardState(top(), cards);
+            const QString now = overlayState() + cards + QStringLiteral("|%1,%2").arg(centre.x()).arg(centre.y());
+            stillFrames = now == last && !cards.contains(u"leaving") && window.contains(centre) && !moving() ? stillFrames + 1 : 0;
             last = now;
             if (stillFrames < 2)
                 static_cast<void>(drawn());
@@ -300,6 +326,12 @@ private:
                 return model->index(row, 0).data(idRole).toString();
         return {};
     }
+    // The user picks a destination: a tab on a phone, a sidebar row on a tablet.
+    bool select(const QString &destination)
+    {
+        const QString prefix = m_idiom == RootNavigation::Idiom::phone ? QStringLiteral("tab-") : QStringLiteral("sidebar-");
+        return click(prefix + destination);
+    }
     // A popup (not an item: it is found through its owner) that has finished coming in.
     static bool opened(QObject *owner, const char *name)
     {
@@ -370,12 +402,17 @@ private slots:
         QVERIFY(m_notifications.serveOn(desktop, true));
         QVERIFY2(QDBusConnection::sessionBus().interface()->isServiceRegistered(FakeNotificationServer::serviceName),
                  "the app's session bus is not the test's own");
-        m_app = std::make_unique<HearthwiseApp>(RootNavigation::Idiom::phone);
+        m_app = std::make_unique<HearthwiseApp>(m_idiom);
         m_app->delegate().useClock(m_clock);
         m_app->launch();
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = MainWindow::load(*m_app, *m_engine, patience);
+        // A tablet's window is a tablet's size, as the app opens it.
+        const bool phone = m_idiom == RootNavigation::Idiom::phone;
+        m_window = MainWindow::load(*m_app, *m_engine, patience, phone ? QSize() : QSize(1180, 820));
         QVERIFY2(m_window, "the app's window did not load, show or leave its splash");
+        // The navigation the idiom has, and not the other one.
+        QTRY_VERIFY2_WITH_TIMEOUT(item(phone ? "tabBar" : "sidebar"), qPrintable(onScreen()), patience);
+        QVERIFY(!item(phone ? "sidebar" : "tabBar"));
     }
 
     void cleanupTestCase()
@@ -412,7 +449,7 @@ private slots:
     // desktop shows its notification, and a click on it opens the recipe at that step.
     void openAndStartATimer()
     {
-        QVERIFY(click("tab-featured"));
+        QVERIFY(select("featured"));
         QQuickItem *tile = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((tile = itemStartingWith("recipeTile-")), patience);
         const QString recipeId = tile->objectName().mid(int(qstrlen("recipeTile-")));
@@ -463,7 +500,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!item("timerLabel"), patience);
         QVERIFY(click("backButton"));
         QTRY_VERIFY_WITH_TIMEOUT(!item("recipeDetailPage"), patience);
-        QVERIFY(click("tab-featured"));
+        QVERIFY(select("featured"));
         QVERIFY(click("backButton"));
         QTRY_VERIFY_WITH_TIMEOUT(!item("recipeDetailPage"), patience);
     }
@@ -473,7 +510,7 @@ private slots:
     // category made through the rule editor, "with the ingredient onion", lists it.
     void fileInANewCategory()
     {
-        QVERIFY(click("tab-featured"));
+        QVERIFY(select("featured"));
         QQuickItem *tile = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((tile = itemStartingWith("recipeTile-")), patience);
         m_soupId = tile->objectName().mid(int(qstrlen("recipeTile-")));
@@ -525,9 +562,10 @@ private slots:
         QVERIFY(click("predicateEditorDone"));
         QTRY_VERIFY_WITH_TIMEOUT(!item("predicateEditorSheet"), patience);
         QVERIFY(click("categoryEditDone"));
-        QTRY_VERIFY_WITH_TIMEOUT(!item("categoryEditSheet"), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("categoryEditorSheet"), patience);
         QVERIFY(scrollAndClick("editCategoriesButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(homeCategoryIds().size() == plain.size() + 1, patience);
+        QTRY_VERIFY2_WITH_TIMEOUT(homeCategoryIds().size() == plain.size() + 1,
+                                  qPrintable(plain.join(u' ') + QStringLiteral(" | ") + homeCategoryIds().join(u' ')), patience);
         for (const QString &id : homeCategoryIds())
             if (!plain.contains(id))
                 m_smartCategoryId = id;
@@ -540,7 +578,7 @@ private slots:
     // 4. Search by a word of an ingredient; the match is shown; the result opens.
     void searchByAnIngredient()
     {
-        QVERIFY(click("tab-search"));
+        QVERIFY(select("search"));
         QQuickItem *field = settled("searchField");
         QVERIFY(field);
         field->forceActiveFocus();
@@ -597,7 +635,7 @@ private slots:
     // 6. The share extension saves a second page while the app runs; the home screen shows it.
     void shareExtensionAddsAPage()
     {
-        QVERIFY(click("tab-featured"));
+        QVERIFY(select("featured"));
         QProcess gleanly;
         gleanly.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         gleanly.start(QStringLiteral(SAVORO_GLEANLY),
@@ -628,7 +666,7 @@ private slots:
     // 8. Deleting one takes it out of every list, of the search and of the widget.
     void deleteOne()
     {
-        QVERIFY(click("tab-search"));
+        QVERIFY(select("search"));
         QTRY_VERIFY_WITH_TIMEOUT(item("recipeTitle"), patience); // where the search left the user
         QVERIFY(click("moreMenuButton"));
         QVERIFY(click("moreMenuDelete"));
@@ -636,7 +674,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!item("recipeDetailPage"), patience);
         QTRY_COMPARE_WITH_TIMEOUT(storedRecipes(), 1, patience);
         QTRY_VERIFY2_WITH_TIMEOUT(!item("searchResult_0"), qPrintable(onScreen()), patience);
-        QVERIFY(click("tab-featured"));
+        QVERIFY(select("featured"));
         QTRY_VERIFY_WITH_TIMEOUT(itemStartingWith("recipeTile-"), patience);
         // And out of the widget.
         QCOMPARE(widgetShows(QStringLiteral("medium"), m_smartCategoryId), QStringList{"Barley Stew"});

@@ -39,8 +39,9 @@ class tst_FeaturedScreen : public QObject
     QList<RecipeCategory> m_categories;
 
     // The stored collection: three categories (the second hidden, the third empty)
-    // and, unless `empty`, four recipes filed in the first.
-    bool prepare(bool withRecipes)
+    // and, unless `empty`, four recipes filed in the first; the screen in a phone's
+    // window, or in a tablet's for `pad`.
+    bool prepare(bool withRecipes, RootNavigation::Idiom idiom = RootNavigation::Idiom::phone)
     {
         m_fixture = std::make_unique<FeaturedFixture>();
         if (!m_fixture->isReady())
@@ -64,12 +65,14 @@ class tst_FeaturedScreen : public QObject
         MainDependenciesResolver::instance().setResolver(storage);
         m_navigation = std::make_unique<NavigationModel>();
         m_gate = std::make_unique<SplashGate>();
-        m_root = std::make_unique<RootNavigation>(RootNavigation::Idiom::phone);
+        m_root = std::make_unique<RootNavigation>(idiom);
         m_scene = std::make_unique<AppScene>(m_gate.get(), m_navigation.get(), m_root.get(), true);
         AppScene::setInstance(m_scene.get());
         m_qml = std::make_unique<QmlScene>();
-        if (!m_qml->load("import QtQuick\nimport Hearthwise\n"
-                         "FeaturedPage { width: 420; height: 860; title: \"Savoro\" }"))
+        const QByteArray page = idiom == RootNavigation::Idiom::pad
+                                    ? "FeaturedPage { width: 860; height: 820; title: \"Savoro\" }"
+                                    : "FeaturedPage { width: 420; height: 860; title: \"Savoro\" }";
+        if (!m_qml->load("import QtQuick\nimport Hearthwise\n" + page))
             return false;
         // Taps land where the rows are once the collection has been laid out.
         const QString settled = withRecipes ? UuidText::toText(m_categories.first().id) : QStringLiteral("noRecipesHint");
@@ -121,6 +124,11 @@ class tst_FeaturedScreen : public QObject
             const qreal position = sheet ? sheet->property("position").toReal() : 0;
             return !sheet || !sheet->property("visible").toBool() || qFuzzyCompare(position, 1.0);
         }, 5000);
+        // A tablet's card slides up to the middle of the screen.
+        (void)QTest::qWaitFor([&] {
+            QQuickItem *card = shown(QStringLiteral("formSheetCard"));
+            return !card || qFuzzyCompare(card->y(), (card->parentItem()->height() - card->height()) / 2);
+        }, 20000);
         QPointF last(-1, -1);
         (void)QTest::qWaitFor([&] {
             QQuickItem *stack = shown(QStringLiteral(STACK_NAME));
@@ -271,9 +279,17 @@ private slots:
         QCOMPARE(AppEnvironment::needShowWhatsNewInCurrentVersion().value(), std::optional<bool>(false));
     }
 
+    void categorySheetCreatesAndEdits_data()
+    {
+        QTest::addColumn<QString>("idiom");
+        // The phone's sheet and the tablet's card are closed by different means.
+        QTest::newRow("phone") << "phone";
+        QTest::newRow("pad") << "pad";
+    }
     void categorySheetCreatesAndEdits()
     {
-        QVERIFY(prepare(true));
+        QFETCH(QString, idiom);
+        QVERIFY(prepare(true, *RootNavigation::idiomNamed(idiom)));
         const auto type = [&](const QString &text) {
             for (QChar character : text)
                 QTest::keyClick(m_qml->window(), character.toLatin1());
@@ -328,11 +344,13 @@ private slots:
         QTRY_VERIFY(!shown("featuredAlertContent"));
     }
 
+    void welcomeOnFirstStart_data() { categorySheetCreatesAndEdits_data(); }
     void welcomeOnFirstStart()
     {
+        QFETCH(QString, idiom);
         AppEnvironment::needShowWelcome().setValue(true);
         AppEnvironment::needShowWhatsNewInCurrentVersion().setValue(true);
-        QVERIFY(prepare(false));
+        QVERIFY(prepare(false, *RootNavigation::idiomNamed(idiom)));
         QTRY_VERIFY(shown("whatsNewSheet"));
         QVERIFY(shown("greetingCard"));
         QVERIFY(m_navigation->featuredModal()->whatsNewVersion == std::nullopt);

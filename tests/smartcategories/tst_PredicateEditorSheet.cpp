@@ -4,12 +4,14 @@
 #include "SceneItems.h"
 #include "StoreFixture.h"
 
+#include "App/AppScene.h"
 #include "Data/CoreData/ListProvider.h"
 #include "Dependencies/MainDependenciesResolver.h"
 #include "SmartCategories/PredicateEditor.h"
 
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
@@ -24,7 +26,8 @@ class tst_PredicateEditorSheet : public QObject
 private slots:
     void initTestCase();
     void ruleChangesThePreview();
-    void onAPhoneTheRulesFitTheWindow();
+    void fromACategorySheetTheRulesAreReachable_data();
+    void fromACategorySheetTheRulesAreReachable();
 
 private:
     std::shared_ptr<DependencyStorage> m_storage;
@@ -81,20 +84,72 @@ void tst_PredicateEditorSheet::ruleChangesThePreview()
     QTRY_VERIFY(find(scene, "predicatePreviewEmpty")->isVisible());
 }
 
-// Opened from a category sheet on a phone, the rule editor is the phone's own sheet:
-// its Cancel and Done stand inside the window.
-void tst_PredicateEditorSheet::onAPhoneTheRulesFitTheWindow()
+void tst_PredicateEditorSheet::fromACategorySheetTheRulesAreReachable_data()
 {
+    QTest::addColumn<QString>("idiom");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("sheet"); // where the category sheet stands in the window
+
+    // A phone's sheet fills the window; a tablet's is the card in the window's middle.
+    QTest::newRow("phone") << "phone" << QSize(390, 844) << QRect(0, 0, 390, 844);
+    QTest::newRow("pad") << "pad" << QSize(1180, 820) << QRect(320, 100, 540, 620);
+}
+
+// Opened from a category sheet, the rule editor stands inside that sheet with its Cancel
+// and Done on top (a phone's own sheet on a phone, a card on the category's card on a
+// tablet); Cancel leaves the category as it was, Done hands it the rule, and neither
+// closes the category sheet.
+void tst_PredicateEditorSheet::fromACategorySheetTheRulesAreReachable()
+{
+    QFETCH(QString, idiom);
+    QFETCH(QSize, window);
+    QFETCH(QRect, sheet);
+    SplashGate gate;
+    NavigationModel navigation;
+    RootNavigation root(RootNavigation::idiomNamed(idiom).value_or(RootNavigation::Idiom::phone));
+    AppScene app(&gate, &navigation, &root, true);
+    AppScene::setInstance(&app);
     QmlScene scene;
-    QVERIFY2(scene.load("import QtQuick\nimport Hearthwise\n"
-                        "Item { width: 390; height: 844; CategoryEditSheet { anchors.fill: parent } }"),
-             qPrintable(scene.errors()));
-    scene.click(find(scene, "categoryEditSmartRow"));
-    const QRectF window(0, 0, scene.window()->width(), scene.window()->height());
-    for (const char *name : {"predicateEditorCancel", "predicateEditorDone"}) {
-        QQuickItem *button = nullptr;
-        QTRY_VERIFY((button = find(scene, name)) && button->isVisible());
-        QTRY_VERIFY2(window.contains(button->mapRectToScene(button->boundingRect())), name);
+    const QByteArray qml = QStringLiteral("import QtQuick\nimport Hearthwise\nItem { width: %1; height: %2; "
+                                          "CategoryEditSheet { objectName: \"category\"; x: %3; y: %4; width: %5; height: %6 } }")
+                               .arg(window.width()).arg(window.height()).arg(sheet.x()).arg(sheet.y())
+                               .arg(sheet.width()).arg(sheet.height()).toUtf8();
+    QVERIFY2(scene.load(qml), qPrintable(scene.errors()));
+    QObject *category = find(scene, "category");
+    QSignalSpy finished(category, SIGNAL(finished(QVariant)));
+    QObject *categoryEditor = category->property("editor").value<QObject *>();
+    QVERIFY(categoryEditor);
+
+    QObject *phoneSheet = category->findChild<QObject *>(QStringLiteral("formSheetPlatformSheet"));
+    QVERIFY(phoneSheet);
+    // Up and no longer moving: the phone's sheet fully open, the tablet's card at rest.
+    const auto rulesAtRest = [&] {
+        QQuickItem *rules = find(scene, "predicateEditorSheet");
+        if (!rules || !rules->isVisible())
+            return false;
+        if (idiom == u"phone")
+            return qFuzzyCompare(phoneSheet->property("position").toReal(), 1.0);
+        QQuickItem *card = find(scene, "formSheetCard");
+        return card && card->mapRectToScene(card->boundingRect()) == QRectF(sheet);
+    };
+    // The rule editor's buttons stand inside the category sheet, and a tap at their
+    // middle reaches them, not the category sheet's own bar.
+    for (const char *button : {"predicateEditorCancel", "predicateEditorDone"}) {
+        scene.click(find(scene, "categoryEditSmartRow"));
+        QTRY_VERIFY_WITH_TIMEOUT(rulesAtRest(), 20000);
+        QQuickItem *rules = find(scene, "predicateEditorSheet");
+        QVERIFY2(QRectF(sheet).contains(rules->mapRectToScene(rules->boundingRect())), button);
+        QQuickItem *tapped = find(scene, button);
+        QVERIFY2(QRectF(sheet).contains(tapped->mapRectToScene(tapped->boundingRect())), button);
+        if (qstrcmp(button, "predicateEditorDone") == 0) {
+            rules->property("model").value<PredicateEditor *>()->setSelectedFavorite(PredicateEditorFavorite::favorite);
+            QTRY_VERIFY(tapped->isEnabled());
+        }
+        scene.click(tapped);
+        QTRY_VERIFY2_WITH_TIMEOUT(!categoryEditor->property("showPredicateEditor").toBool(), button, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!find(scene, "predicateEditorSheet") || !find(scene, "predicateEditorSheet")->isVisible(), 20000);
+        QCOMPARE(categoryEditor->property("isSmart").toBool(), qstrcmp(button, "predicateEditorDone") == 0);
+        QVERIFY2(finished.isEmpty(), button);
     }
 }
 

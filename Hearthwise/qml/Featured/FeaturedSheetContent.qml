@@ -5,14 +5,21 @@ import Hearthwise
 
 // The content of the home screen's one sheet, by the navigation model's case: the
 // recipe editor, the category editor, the welcome or what's-new sheet, the profile.
-// Each closes the sheet through the navigation model.
+// Each closes the sheet the way a user's dismissal does, so the controller finishes
+// what the sheet left (a new category is added, the launch flags are spent).
 Loader {
     id: content
     property FeaturedController controller
     readonly property string kind: controller ? controller.modalKind : ""
 
     function close() {
-        controller.navigationModel.clearFeaturedModal()
+        // A tablet's card only reports a dismissal that it makes itself; an owner that
+        // clears the sheet closes the card silently. The phone's sheet reports its
+        // close either way, once the navigation model has let it go.
+        if (content.FormSheetPresentationMode.isPresented)
+            content.FormSheetPresentationMode.dismiss()
+        else
+            controller.navigationModel.clearFeaturedModal()
     }
 
     sourceComponent: kind === "whatsNew" ? whatsNew
