@@ -1,10 +1,13 @@
 // lists_sample_group: fills the app group named by SAVORO_GROUP_DIR with a few recipes
-// with pictures, to look at the recipe lists (hearthwise --screenshot).
+// with pictures, some of them filed in a category of the user's, to look at the recipe
+// lists (hearthwise --screenshot). Prints the category's id for a link that opens it:
 //
 //   SAVORO_GROUP_DIR=/tmp/group lists_sample_group
+//   hearthwise --screenshot x.png "savoro://recipe?tab=featured&categoryID=<id>"
 
 #include "Data/CoreData/CoreDataService.h"
 #include "Coding/ReferenceDate.h"
+#include "Coding/UuidText.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -57,21 +60,28 @@ int main(int argc, char *argv[])
     if (failed)
         return 1;
 
+    const RecipeCategory weeknight(QUuid::createUuid(), QStringLiteral("Weeknight Dinners"), 0x4A90D9,
+                                   RecipeCategory::ImageKind::emoji(QStringLiteral("🍲")), false, 0);
+    if (service.replaceCategoryList({weeknight}) != CoreDataService::WriteOutcome::saved)
+        return 1;
+
     struct Sample {
         const char *name;
         int minutes;
         QColor base, accent;
         bool favorite;
         bool pictured;
+        bool weeknight;
     };
     const Sample samples[] = {
-        {"Tomato Soup with Basil", 35, QColor(120, 40, 30), QColor(205, 60, 40), true, true},
-        {"Lemon Tart", 90, QColor(90, 80, 40), QColor(240, 205, 70), false, true},
-        {"Green Thai Curry with Chicken, Aubergine and Sweet Basil", 45, QColor(40, 70, 40), QColor(120, 170, 70), true, true},
-        {"Blueberry Pancakes", 20, QColor(50, 50, 90), QColor(110, 90, 170), false, true},
-        {"Mushroom Risotto", 40, QColor(80, 60, 40), QColor(190, 160, 110), false, true},
-        {"Bread and Butter", 0, QColor(), QColor(), false, false},
-        {"Carrot Cake", 75, QColor(110, 70, 30), QColor(230, 140, 60), true, true},
+        {"Tomato Soup with Basil", 35, QColor(120, 40, 30), QColor(205, 60, 40), true, true, true},
+        {"Lemon Tart", 90, QColor(90, 80, 40), QColor(240, 205, 70), false, true, false},
+        {"Green Thai Curry with Chicken, Aubergine and Sweet Basil", 45, QColor(40, 70, 40), QColor(120, 170, 70), true, true,
+         true},
+        {"Blueberry Pancakes", 20, QColor(50, 50, 90), QColor(110, 90, 170), false, true, false},
+        {"Mushroom Risotto", 40, QColor(80, 60, 40), QColor(190, 160, 110), false, true, true},
+        {"Bread and Butter", 0, QColor(), QColor(), false, false, true},
+        {"Carrot Cake", 75, QColor(110, 70, 30), QColor(230, 140, 60), true, true, false},
     };
     int remaining = 0;
     int day = 0;
@@ -85,12 +95,15 @@ int main(int argc, char *argv[])
         recipe.isFavorite = sample.favorite;
         if (sample.pictured)
             recipe.thumbnailData = picture(sample.base, sample.accent, day);
+        if (sample.weeknight)
+            recipe.categoryList = {weeknight};
         ++day;
         ++remaining;
         service.saveRecipe(recipe, true, [&](CoreDataService::WriteOutcome) { --remaining; });
     }
     while (remaining > 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    std::printf("%d recipes in %s\n", day, qPrintable(qEnvironmentVariable("SAVORO_GROUP_DIR")));
+    std::printf("%d recipes in %s\ncategory %s\n", day, qPrintable(qEnvironmentVariable("SAVORO_GROUP_DIR")),
+                qPrintable(UuidText::toText(weeknight.id)));
     return 0;
 }

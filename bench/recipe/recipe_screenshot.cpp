@@ -2,7 +2,12 @@
 // sections, steps under two headings, two running timers) into a PNG, for people to
 // look at. Run it under Xvfb; the width picks one or two columns.
 //
-//   recipe_screenshot --size 390x844 --out phone.png [--dark]
+//   recipe_screenshot --size 390x844 --out phone.png [--dark] [--show WHAT]
+//
+// --show pictures what the screen offers while cooking: "add-timer" (the popover of a
+// time in a step without a timer), "running-timer" (the popover of a time whose timer
+// runs), "timers-menu", "checklist" (the notification checklist when timers may not
+// notify) or "picture" (the viewer).
 //
 // With --prepare it only stores the recipe (and its two timers) in the app group named
 // by SAVORO_BENCH_GROUP and prints its id, so that the app itself can be pictured
@@ -27,8 +32,12 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
@@ -76,6 +85,83 @@ void addTimer(RecipeBenchServices &services, const Recipe &recipe, int step)
         std::make_unique<CookingTimer>(recipe.id, recipe.name, step, interval, interval.timeInterval));
 }
 
+QQuickItem *findItem(QQuickItem *under, const QString &name)
+{
+    if (under->objectName() == name)
+        return under;
+    for (QQuickItem *child : under->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void click(QQuickWindow *window, QQuickItem *item, QPointF at)
+{
+    const QPointF point = item->mapToScene(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, point, point, window->mapToGlobal(point), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    }
+}
+
+// Taps the first time named in the step at `index` (of the whole instruction list).
+bool tapTime(QQuickWindow *window, const Recipe &recipe, int index)
+{
+    QQuickItem *text = findItem(window->contentItem(), QStringLiteral("stepText-%1").arg(index));
+    const QRegularExpressionMatch time =
+        QRegularExpression(QStringLiteral("\\d+ minutes")).match(recipe.instructions.value(index).text);
+    if (!text || !time.hasMatch())
+        return false;
+    // Scrolled to the middle of the screen first: the steps are below the fold.
+    for (QQuickItem *up = text->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable")) {
+            // As if the user had scrolled: the list keeps to its top until then.
+            up->setProperty("userScrolled", true);
+            auto *content = up->property("contentItem").value<QQuickItem *>();
+            const qreal y = text->mapToItem(content, QPointF(0, 0)).y() - up->height() / 3;
+            // A list's content may begin above zero (its originY).
+            const qreal begin = up->property("originY").toReal();
+            const qreal end = begin + up->property("contentHeight").toReal() - up->height();
+            up->setProperty("contentY", std::clamp(y, begin, std::max(begin, end)));
+            break;
+        }
+    }
+    // Tapped once the scrolled list has settled and drawn.
+    QTimer::singleShot(700, text, [window, text, at = int(time.capturedStart()) + 1] {
+        QRectF box;
+        QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, box), Q_ARG(int, at));
+        click(window, text, QPointF(box.x(), box.center().y()));
+    });
+    return true;
+}
+
+// Opens what `show` names on the loaded screen; false for a name it does not know.
+bool show(const QString &what, QQuickWindow *window, const Recipe &recipe, RecipeBenchServices &services)
+{
+    QQuickItem *page = findItem(window->contentItem(), QStringLiteral("recipeDetailPage"));
+    auto *model = page ? page->property("viewModel").value<QObject *>() : nullptr;
+    if (!model)
+        return false;
+    if (what == u"add-timer")
+        return tapTime(window, recipe, 3);
+    if (what == u"running-timer")
+        return tapTime(window, recipe, 1);
+    if (what == u"checklist") {
+        services.notifications->setAuthorized(false);
+        return QMetaObject::invokeMethod(model, "addTimerAt", Q_ARG(int, 4), Q_ARG(int, 0));
+    }
+    const QString button = what == u"timers-menu" ? QStringLiteral("timersMenuButton")
+                           : what == u"picture"   ? QStringLiteral("recipePicture")
+                                                  : QString();
+    QQuickItem *item = button.isEmpty() ? nullptr : findItem(window->contentItem(), button);
+    if (!item)
+        return false;
+    click(window, item, QPointF(item->width() / 2, item->height() / 2));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -87,6 +173,7 @@ int main(int argc, char *argv[])
     QString out = QStringLiteral("recipe.png");
     bool dark = false;
     bool prepareOnly = false;
+    QString shown;
     const QStringList arguments = app.arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments.at(i) == u"--size" && i + 1 < arguments.size()) {
@@ -98,6 +185,8 @@ int main(int argc, char *argv[])
             dark = true;
         } else if (arguments.at(i) == u"--prepare") {
             prepareOnly = true;
+        } else if (arguments.at(i) == u"--show" && i + 1 < arguments.size()) {
+            shown = arguments.at(++i);
         }
     }
 
@@ -138,7 +227,15 @@ int main(int argc, char *argv[])
             theme->setDark(true);
     }
     int status = 1;
-    QTimer::singleShot(2500, window, [&] {
+    if (!shown.isEmpty()) {
+        QTimer::singleShot(2000, window, [&] {
+            if (!show(shown, window, recipe, services)) {
+                std::fprintf(stderr, "recipe_screenshot: cannot show %s\n", qPrintable(shown));
+                QCoreApplication::exit(1);
+            }
+        });
+    }
+    QTimer::singleShot(shown.isEmpty() ? 2500 : 4000, window, [&] {
         status = window->grabWindow().save(out, "PNG") ? 0 : 1;
         if (status)
             std::fprintf(stderr, "recipe_screenshot: cannot save %s\n", qPrintable(out));

@@ -68,13 +68,32 @@ class tst_RecipeDetailPage : public QObject
         return model && model->isLoaded() && item(qml, QStringLiteral("stepsList"));
     }
 
-    // Clicks the middle of the span at `location` of a step's text item.
-    static void tapSpan(QmlScene &qml, QQuickItem *text, int location)
+    // The box of the character after `location` of a step's text item, in the scene.
+    static QRectF spanBox(QQuickItem *text, int location)
     {
         QRectF rect;
         QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, rect), Q_ARG(int, location + 1));
-        const QPointF point = text->mapToScene(QPointF(rect.x(), rect.center().y()));
-        QTest::mouseClick(qml.window(), Qt::LeftButton, {}, point.toPoint());
+        return text->mapRectToScene(rect);
+    }
+
+    // Clicks the middle of the span at `location` of a step's text item.
+    static void tapSpan(QmlScene &qml, QQuickItem *text, int location)
+    {
+        const QRectF box = spanBox(text, location);
+        QTest::mouseClick(qml.window(), Qt::LeftButton, {}, QPointF(box.x(), box.center().y()).toPoint());
+    }
+
+    // The popover opens under the time it was opened for, leaving it in sight.
+    static bool popoverBelow(QmlScene &qml, QQuickItem *text, int location)
+    {
+        QObject *popover = popup(qml, QStringLiteral("timerPopover"));
+        QQuickItem *page = item(qml, QStringLiteral("page"));
+        const qreal top = page->mapToScene(QPointF(0, popover->property("y").toReal())).y();
+        const QRectF box = spanBox(text, location);
+        if (top >= box.bottom())
+            return true;
+        qWarning() << "popover top" << top << "over the span" << box;
+        return false;
     }
 
     // Loads the page of a stored recipe and waits until it shows the recipe.
@@ -133,6 +152,7 @@ private slots:
         QQuickItem *add = nullptr;
         QTRY_VERIFY((add = item(qml, QStringLiteral("addTimerButton"))) && add->isVisible());
         QTRY_COMPARE(item(qml, QStringLiteral("addTimerDuration"))->property("text").toString(), QStringLiteral("00:10:00"));
+        QVERIFY(popoverBelow(qml, step, 11));
         qml.click(add);
         QTRY_COMPARE(fixture.timers->cookingTimers().size(), 1);
         QCOMPARE(fixture.timers->cookingTimers().first()->step(), 2);
@@ -145,6 +165,7 @@ private slots:
         tapSpan(qml, step, 11);
         QTRY_VERIFY(popup(qml, QStringLiteral("timerPopover"))->property("visible").toBool());
         QVERIFY(!item(qml, QStringLiteral("addTimerButton")));
+        QVERIFY(popoverBelow(qml, step, 11));
     }
 
     void theTimersMenuAddsATimer()

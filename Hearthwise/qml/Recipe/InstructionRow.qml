@@ -60,6 +60,8 @@ Column {
         width: row.width
         plainText: row.text
         matches: row.intervals
-        onSpanTapped: (spanIndex, box) => row.spanTapped(row.stepNumber, spanIndex, mapFromItem(stepText, box))
+        // Qualified: unqualified, mapFromItem is the text's own and leaves the box in the
+        // text's coordinates, so the popover covered the time it was opened for.
+        onSpanTapped: (spanIndex, box) => row.spanTapped(row.stepNumber, spanIndex, row.mapFromItem(stepText, box))
     }
 }
