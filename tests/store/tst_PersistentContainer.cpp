@@ -3,6 +3,9 @@
 #include "Data/CoreData/CoreDataService.h"
 #include "Data/CoreData/PersistentContainer.h"
 #include "Data/CoreData/SqliteDatabase.h"
+#include "Data/CoreData/StoreSchema.h"
+
+#include "StoreFixture.h"
 
 #include "Foundation/AppGroup.h"
 #include "Logging/FileManager.h"
@@ -161,13 +164,25 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return todaysLog().contains(QStringLiteral("Unresolved error ")); }));
     }
 
+    // The page size the file at `path` was made with; absent when it cannot be read.
+    static std::optional<qint64> pageSizeOf(const QString &path)
+    {
+        SqliteDatabase db;
+        if (db.open(path, SqliteDatabase::Mode::ReadOnly))
+            return std::nullopt;
+        SqliteStatement statement = db.prepare(QStringLiteral("PRAGMA page_size"));
+        if (statement.step() != SqliteStatement::Step::Row)
+            return std::nullopt;
+        return statement.int64(0);
+    }
+
     // Random pages written into the middle of a store file; false when it could not be done.
     static bool damage(const QString &path)
     {
+        const qint64 pageSize = pageSizeOf(path).value_or(0);
         QFile file(path);
-        if (!file.open(QIODevice::ReadWrite))
+        if (pageSize <= 0 || !file.open(QIODevice::ReadWrite))
             return false;
-        const qint64 pageSize = 4096;
         const qint64 middle = file.size() / pageSize / 2;
         if (middle <= 4)
             return false;
@@ -228,6 +243,57 @@ private slots:
         SqliteStatement rows = service.readContext()->database().prepare(QStringLiteral("SELECT count(*) FROM Filler"));
         QCOMPARE(rows.step(), SqliteStatement::Step::Row);
         QCOMPARE(rows.int64(0), qint64(4000));
+    }
+
+    // A store file made now has 16 KB pages; one made with SQLite's default 4 KB pages
+    // keeps them, and the app still loads it, saves into it and reads it back, as does
+    // a program that only reads the file.
+    void newStoresHaveLargePagesAndOldOnesKeepTheirs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("madeWith"); // the page size of a file made before the store opens it; 0: none
+        QTest::addColumn<qint64>("pageSize");
+        QTest::newRow("new store") << QStringLiteral("PagesNew") << 0 << qint64(16384);
+        QTest::newRow("store made with 4 KB pages") << QStringLiteral("PagesOld") << 4096 << qint64(4096);
+    }
+
+    void newStoresHaveLargePagesAndOldOnesKeepTheirs()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, madeWith);
+        QFETCH(qint64, pageSize);
+        const QString path = QDir(PersistentContainer::testStoresDirectory()).filePath(name + QStringLiteral(".sqlite"));
+        if (madeWith) {
+            QVERIFY(QDir().mkpath(PersistentContainer::testStoresDirectory()));
+            SqliteDatabase db;
+            QVERIFY(!db.open(path, SqliteDatabase::Mode::ReadWriteCreate, madeWith));
+            QVERIFY(!StoreSchema::migrate(db));
+        }
+        QCOMPARE(pageSizeOf(path).value_or(0), madeWith ? qint64(madeWith) : 0);
+
+        const QByteArray picture(200 * 1024, 'p');
+        Recipe recipe = StoreFixture::recipe(QStringLiteral("Pumpkin soup"));
+        recipe.thumbnailData = picture;
+        {
+            auto service = StoreFixture::loadedService(AppTarget::tests, false, name);
+            QVERIFY(service);
+            QVERIFY(StoreFixture::write(*service, [&](SqliteDatabase &db) {
+                return StoreFixture::insert(db, {StoreFixture::category(QStringLiteral("Soups"))}, {recipe});
+            }));
+        }
+        QCOMPARE(pageSizeOf(path), std::optional<qint64>(pageSize));
+
+        for (const AppTarget target : {AppTarget(AppTarget::tests), AppTarget(AppTarget::widgetExtension)}) {
+            auto reader = StoreFixture::loadedService(target, false, name);
+            QVERIFY2(reader, qPrintable(target.rawValue()));
+            const auto read = StoreFixture::await<std::optional<Recipe>>([&](auto done) {
+                reader->loadRecipe(recipe.id, RecipeLoadStrategy::full, done);
+            });
+            QVERIFY(read && *read);
+            QCOMPARE((*read)->name, QStringLiteral("Pumpkin soup"));
+            QCOMPARE(reader->loadThumbnail(**read), std::optional<QByteArray>(picture));
+        }
+        QCOMPARE(pageSizeOf(path), std::optional<qint64>(pageSize));
     }
 
     void refusesAStoreThatCannotBeWritten()

@@ -52,7 +52,7 @@ SqliteError SqliteDatabase::lastError(const QString &context) const
     return error;
 }
 
-std::optional<SqliteError> SqliteDatabase::open(const QString &location, Mode mode)
+std::optional<SqliteError> SqliteDatabase::open(const QString &location, Mode mode, int newFilePageSize)
 {
     close();
     m_handle = std::make_unique<Handle>();
@@ -90,6 +90,14 @@ std::optional<SqliteError> SqliteDatabase::open(const QString &location, Mode mo
         return error;
     }
     if (!isInMemory(location) && mode == Mode::ReadWriteCreate) {
+        // Only takes effect before the file's first page is written, which switching to
+        // the write-ahead log does; on an existing file SQLite ignores it.
+        if (newFilePageSize > 0) {
+            if (auto error = exec(QStringLiteral("PRAGMA page_size = ") + QString::number(newFilePageSize))) {
+                close();
+                return error;
+            }
+        }
         SqliteStatement journal = prepare(QStringLiteral("PRAGMA journal_mode = WAL"));
         if (journal.step() != SqliteStatement::Step::Row) {
             SqliteError error = journal.error();

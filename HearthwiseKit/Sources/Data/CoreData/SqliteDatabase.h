@@ -24,7 +24,10 @@ public:
     SqliteDatabase &operator=(SqliteDatabase &&) noexcept;
 
     // `location` is a file path or an SQLite "file:" URI (used for shared in-memory stores).
-    [[nodiscard]] std::optional<SqliteError> open(const QString &location, Mode mode = Mode::ReadWriteCreate);
+    // A file that this open creates gets pages of `newFilePageSize` bytes (0: SQLite's
+    // default); an existing file keeps the page size it was made with.
+    [[nodiscard]] std::optional<SqliteError> open(const QString &location, Mode mode = Mode::ReadWriteCreate,
+        int newFilePageSize = 0);
     void close();
     bool isOpen() const;
     // Whether `location` names a database that lives in this process's memory.

@@ -1,6 +1,7 @@
 #include "StoreContext.h"
 
 #include "SqliteTransaction.h"
+#include "StoreSchema.h"
 
 #include "PersistentHistoryTracking/PersistentHistoryRecorder.h"
 
@@ -15,7 +16,7 @@ StoreContext::StoreContext(QString name, QString transactionAuthor, QString stor
 std::optional<SqliteError> StoreContext::open()
 {
     return m_database.open(m_storeLocation,
-        m_readOnly ? SqliteDatabase::Mode::ReadOnly : SqliteDatabase::Mode::ReadWriteCreate);
+        m_readOnly ? SqliteDatabase::Mode::ReadOnly : SqliteDatabase::Mode::ReadWriteCreate, StoreSchema::newStorePageSize);
 }
 
 std::optional<SqliteError> StoreContext::write(

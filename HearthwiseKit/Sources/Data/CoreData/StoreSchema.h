@@ -12,6 +12,11 @@ class SqliteDatabase;
 // A file written by a newer version of the system is refused and left untouched.
 namespace StoreSchema {
 
+// The page size of a new store file. The store is mostly pictures: larger pages keep
+// a picture in fewer overflow pages, so reading and checking the file take less time.
+// A store made with another page size keeps it (changing it would rewrite the file).
+inline constexpr int newStorePageSize = 16384;
+
 // The version this build writes.
 int currentVersion();
 
