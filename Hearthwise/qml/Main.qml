@@ -14,13 +14,27 @@ ApplicationWindow {
     visible: true
     color: Theme.systemGroupedBackground
 
+    readonly property string screenName: AppScene.gate.screenName
+    // True from the turn after the splash's first frame. The root navigation is then
+    // built hidden beneath the splash, while the store's file is still being checked
+    // on its own thread, instead of after it; the splash itself is not held up.
+    property bool splashDrawn: false
+    onAfterAnimating: if (!splashDrawn) Qt.callLater(() => { window.splashDrawn = true })
+
+    // Hidden until the gate opens: its screens first appear (and do their first-
+    // appearance work) only then. A store that failed drops it unseen.
+    Loader {
+        anchors.fill: parent
+        active: AppScene.showsContent && window.screenName !== "storeFailed"
+                && (window.splashDrawn || window.screenName === "root")
+        visible: window.screenName === "root"
+        sourceComponent: RootView {}
+    }
 
     Loader {
         anchors.fill: parent
-        active: AppScene.showsContent
-        sourceComponent: AppScene.gate.screenName === "root" ? rootComponent
-                       : AppScene.gate.screenName === "storeFailed" ? failedComponent
-                       : splashComponent
+        active: AppScene.showsContent && window.screenName !== "root"
+        sourceComponent: window.screenName === "storeFailed" ? failedComponent : splashComponent
     }
 
     Component {
@@ -30,9 +44,5 @@ ApplicationWindow {
     Component {
         id: failedComponent
         StoreErrorView {}
-    }
-    Component {
-        id: rootComponent
-        RootView {}
     }
 }

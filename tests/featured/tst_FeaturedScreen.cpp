@@ -38,10 +38,10 @@ class tst_FeaturedScreen : public QObject
     std::unique_ptr<QmlScene> m_qml;
     QList<RecipeCategory> m_categories;
 
-    // The stored collection: three categories (the second hidden, the third empty)
-    // and, unless `empty`, four recipes filed in the first; the screen in a phone's
-    // window, or in a tablet's for `pad`.
-    bool prepare(bool withRecipes, RootNavigation::Idiom idiom = RootNavigation::Idiom::phone)
+    // The stored collection: three categories (the second hidden, the third empty),
+    // `moreCategories` empty ones after them and, if `withRecipes`, four recipes filed
+    // in the first; the screen in a phone's window, or in a tablet's for `pad`.
+    bool prepare(bool withRecipes, RootNavigation::Idiom idiom = RootNavigation::Idiom::phone, int moreCategories = 0)
     {
         m_fixture = std::make_unique<FeaturedFixture>();
         if (!m_fixture->isReady())
@@ -50,6 +50,8 @@ class tst_FeaturedScreen : public QObject
         m_categories = {category(QStringLiteral("Soups")), category(QStringLiteral("Secret")),
                         category(QStringLiteral("Bare"))};
         m_categories[1].isHidden = true;
+        for (int i = 0; i < moreCategories; ++i)
+            m_categories << category(QStringLiteral("More %1").arg(i));
         QList<Recipe> recipes;
         for (int day = 0; withRecipes && day < 4; ++day) {
             recipes << recipe(QStringLiteral("Recipe %1").arg(day), day);
@@ -207,6 +209,26 @@ private slots:
         QVERIFY(!item(id(1)));
         QVERIFY(shown(id(0)));
         QVERIFY(!shown("hideEmptyCategories"));
+    }
+
+    // More categories than the screen holds: the rows below it are made as they
+    // scroll into view, with their names and counts.
+    void rowsBelowTheScreenAppearWhenScrolledTo()
+    {
+        QVERIFY(prepare(true, RootNavigation::Idiom::phone, 30));
+        const QString last = UuidText::toText(m_categories.last().id);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = shown(last)) != nullptr);
+        QVERIFY(!find(row, QStringLiteral("recipeCount")));
+        QVERIFY(find(shown(id(0)), QStringLiteral("recipeCount")));
+
+        QQuickItem *collection = shown(QStringLiteral("featuredCollection"));
+        QVERIFY(collection);
+        QTRY_VERIFY(collection->property("contentHeight").toReal() > collection->height());
+        collection->setProperty("contentY", collection->property("contentHeight").toReal() - collection->height());
+        QTRY_VERIFY(find(row, QStringLiteral("recipeCount")));
+        QCOMPARE(find(row, QStringLiteral("recipeCount"))->property("text").toString(), QStringLiteral("0"));
+        QCOMPARE(find(row, QStringLiteral("categoryName"))->property("text").toString(), QStringLiteral("More 29"));
     }
 
     void dragMovesACategory()

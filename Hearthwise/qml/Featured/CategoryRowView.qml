@@ -46,6 +46,7 @@ SwipeDelegate {
             isSmart: rowView.row.isSmart
         }
         Text {
+            objectName: "categoryName"
             Layout.fillWidth: true
             text: rowView.row.name
             textFormat: Text.PlainText

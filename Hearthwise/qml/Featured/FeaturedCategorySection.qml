@@ -7,7 +7,8 @@ import Hearthwise
 // The categories of the home screen: a header with the sync spinner and the
 // Edit/Done button; in edit mode the hide-empty switch, the add-category row and
 // every managed category (movable, deletable unless static), otherwise the visible
-// ones, each opening its recipe list.
+// ones, each opening its recipe list. A row is made when it comes near the screen
+// and kept from then on: a start with many categories builds only the first few.
 Column {
     id: section
     objectName: "categorySection"
@@ -16,6 +17,14 @@ Column {
     readonly property bool editing: controller.editMode
     readonly property var rows: editing ? viewModel.allCategoryList : viewModel.visibleCategoryList
     readonly property int rowHeight: 54
+    // The part of the section on screen, in its own coordinates (all of it unless the
+    // screen says otherwise), and how far beyond it rows are made ahead.
+    property real shownTop: 0
+    property real shownBottom: height
+    readonly property real preload: 2 * rowHeight
+    // Where the first category row starts: the card's top, then the switch and the
+    // add row, which take room only in edit mode.
+    readonly property real firstRowTop: card.y + (editing ? 2 * rowHeight : 0)
 
     signal open(string categoryId)
 
@@ -105,10 +114,18 @@ Column {
                 required property string imageText
                 required property var imageNumber
                 property bool showsSeparator: true
+                // From the index, not from y: the column places its rows only after
+                // they were all made, and until then every row stands at the top.
+                readonly property real rowTop: section.firstRowTop + index * section.rowHeight
+                readonly property bool nearScreen: rowTop < section.shownBottom + section.preload
+                                                   && rowTop + height > section.shownTop - section.preload
+                property bool wasNear: false
+                onNearScreenChanged: if (nearScreen) wasNear = true
                 objectName: categoryId
                 width: card.width - 2 * Theme.groupedInset
                 height: section.rowHeight
                 z: item && item.dragging ? 10 : 0
+                active: wasNear || nearScreen
                 sourceComponent: section.editing ? editRow : normalRow
 
                 Component {

@@ -28,10 +28,13 @@ Rectangle {
     }
 
     FirstAppear {
+        id: appearance
         onAppeared: screen.controller.presentLaunchSheetIfNeeded()
     }
-    StackView.onActivated: controller.screenAppeared()
-    Component.onCompleted: if (StackView.status === StackView.Active || !StackView.view) controller.screenAppeared()
+    // Each time the screen comes on show: first when the window shows it (it can be
+    // made hidden, under the splash), then whenever what was pushed over it goes.
+    readonly property bool isOnShow: appearance.hasAppeared && (StackView.status === StackView.Active || !StackView.view)
+    onIsOnShowChanged: if (isOnShow) controller.screenAppeared()
 
     // A recipe or a category that a link, an activity or a widget names.
     EmptyNavigationLink {
@@ -93,6 +96,8 @@ Rectangle {
 
             FeaturedCategorySection {
                 width: parent.width
+                shownTop: collection.contentY - y
+                shownBottom: collection.contentY + collection.height - y
                 controller: screen.controller
                 onOpen: (categoryId) => screen.pushCategory(categoryId)
             }

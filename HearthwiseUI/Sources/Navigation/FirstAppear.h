@@ -37,9 +37,11 @@ signals:
 
 private:
     void watchWindow();
+    bool isOnShow() const;
     void check();
 
     QPointer<QQuickItem> m_item;
     QMetaObject::Connection m_windowVisibility;
+    QMetaObject::Connection m_windowFrames;
     bool m_hasAppeared = false;
 };
