@@ -97,6 +97,17 @@ class tst_FeaturedScreen : public QObject
         }
         return nullptr;
     }
+    // The first platform symbol under `under`.
+    static QQuickItem *symbolIn(QQuickItem *under)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (child->inherits("QQuickImage") && child->property("systemName").isValid())
+                return child;
+            if (QQuickItem *found = symbolIn(child))
+                return found;
+        }
+        return nullptr;
+    }
     QQuickItem *item(const QString &name) const
     {
         QQuickItem *top = m_qml->window()->contentItem();
@@ -200,6 +211,14 @@ private slots:
         QVERIFY(shown("hideEmptyCategories"));
         QVERIFY(shown("addCategoryButton"));
         QVERIFY(shown("editCategory-" + id(0)));
+        // The edit button's symbol keeps its size in the middle of the row-high tap
+        // area instead of being stretched over it.
+        QQuickItem *editButton = settled("editCategory-" + id(0));
+        QQuickItem *symbol = symbolIn(editButton);
+        QVERIFY(symbol);
+        QCOMPARE(symbol->width(), 24.0);
+        QCOMPARE(symbol->height(), 24.0);
+        QCOMPARE(symbol->mapToItem(editButton, QPointF(12, 12)), QPointF(editButton->width() / 2, editButton->height() / 2));
 
         QVERIFY(click("hideEmptyCategories"));
         QTRY_VERIFY(m_fixture->appSettings->hideEmptyCategories());

@@ -45,6 +45,7 @@ private slots:
     void aSelectedRecipeIsPushedAndClearedOnReturn();
     void theContextMenuRunsTheRowActions();
     void runningTimersShowAboveTheRows();
+    void theRowsMakeOneCard();
 
 private:
     bool load(const QString &categoryId);
@@ -310,6 +311,34 @@ void tst_RecipeListScreen::runningTimersShowAboveTheRows()
     m_timers->add(std::make_unique<CookingTimer>(m_broth.id, m_broth.name, 1, interval, interval.timeInterval));
     QTRY_COMPARE(bar->height(), 70.0);
     QTRY_COMPARE(row->mapToScene(QPointF(0, 0)).y(), rowTop + 70);
+}
+
+
+// The rows make one inset card: round at both ends, square between, no hairline under
+// the last row; a row that stops being the last gains its hairline and square corners.
+void tst_RecipeListScreen::theRowsMakeOneCard()
+{
+    QVERIFY(load(UuidText::toText(m_soups.id)));
+    const auto part = [this](const Recipe &recipe, const char *name) -> QQuickItem * {
+        QQuickItem *row = find(QStringLiteral("recipeRow-") + UuidText::toText(recipe.id));
+        return row ? VisualItems::find(row, QString::fromLatin1(name)) : nullptr;
+    };
+    const auto rounded = [&](const Recipe &recipe) { return part(recipe, "recipeRowFill")->property("radius").toReal() > 0; };
+    const auto separated = [&](const Recipe &recipe) { return part(recipe, "recipeRowSeparator")->isVisible(); };
+    QTRY_VERIFY(part(m_broth, "recipeRowFill") && part(m_chowder, "recipeRowFill"));
+    QVERIFY(rounded(m_broth));
+    QVERIFY(separated(m_broth));
+    QVERIFY(rounded(m_chowder));
+    QVERIFY(!separated(m_chowder));
+
+    Recipe gazpacho = recipe(QStringLiteral("Gazpacho"), 3);
+    gazpacho.categoryList = {m_soups};
+    QCOMPARE(StoreWrites::save(*m_service, gazpacho), CoreDataService::WriteOutcome::saved);
+    QTRY_VERIFY_WITH_TIMEOUT(part(gazpacho, "recipeRowFill"), 20000);
+    QTRY_VERIFY(separated(m_chowder));
+    QVERIFY(!rounded(m_chowder));
+    QVERIFY(rounded(gazpacho));
+    QVERIFY(!separated(gazpacho));
 }
 
 QTEST_MAIN(tst_RecipeListScreen)

@@ -63,7 +63,16 @@ Item {
             Layout.fillHeight: true
             onClicked: editView.controller.editCategory(editView.row.categoryId)
             background: null
-            contentItem: SystemImage { systemName: "info.circle"; color: Theme.accent; size: 24 }
+            // The button fills the row's height for a large tap area; the symbol keeps
+            // its size in the middle instead of being stretched over it.
+            contentItem: Item {
+                SystemImage {
+                    anchors.centerIn: parent
+                    systemName: "info.circle"
+                    color: Theme.accent
+                    size: 24
+                }
+            }
         }
         Rectangle {
             visible: !editView.row.isStatic

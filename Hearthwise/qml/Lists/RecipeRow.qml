@@ -45,9 +45,29 @@ SwipeDelegate {
         cookingTime: row.cookingTime
         thumbnail: row.thumbnail
     }
-    background: Rectangle {
-        color: row.down ? Theme.systemGray5 : Theme.secondarySystemGroupedBackground
+    // The rows make one inset card: round corners at its two ends, no hairline under
+    // the last row.
+    readonly property bool firstRow: index === 0
+    readonly property bool lastRow: ListView.view ? index === ListView.view.count - 1 : true
+    background: Item {
         Rectangle {
+            objectName: "recipeRowFill"
+            anchors.fill: parent
+            radius: row.firstRow || row.lastRow ? Theme.groupedCornerRadius : 0
+            color: row.down ? Theme.systemGray5 : Theme.secondarySystemGroupedBackground
+        }
+        // Square again where the row meets a neighbour (Qt Quick rounds all four
+        // corners or none).
+        Rectangle {
+            visible: row.firstRow !== row.lastRow
+            anchors { left: parent.left; right: parent.right }
+            y: row.firstRow ? parent.height - height : 0
+            height: Math.min(Theme.groupedCornerRadius, parent.height / 2)
+            color: row.down ? Theme.systemGray5 : Theme.secondarySystemGroupedBackground
+        }
+        Rectangle {
+            objectName: "recipeRowSeparator"
+            visible: !row.lastRow
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: Theme.padding + 80 + Theme.spacing }
             height: 1
             color: Theme.separator
