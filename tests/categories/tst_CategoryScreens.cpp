@@ -1,6 +1,7 @@
 // The category sheet and checklist loaded offscreen and driven by objectName:
 // a category made through the sheet (name, colour, emoji) and ticked in a
-// checklist, and the checklist's confirmed deletion.
+// checklist, the checklist's confirmed deletion, and one emoji picker for the
+// sheet's icon cells.
 #include "QmlScene.h"
 #include "SceneItems.h"
 
@@ -14,6 +15,8 @@
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(HearthwisePlugin)
 
@@ -42,6 +45,7 @@ private slots:
     void createThroughTheSheetThenTickIt();
     void checklistDeletionIsConfirmedAndUnticks();
     void iconPicturesLoad();
+    void oneEmojiPickerForAllIcons();
 };
 
 void tst_CategoryScreens::createThroughTheSheetThenTickIt()
@@ -146,6 +150,29 @@ void tst_CategoryScreens::iconPicturesLoad()
              qPrintable(scene.errors()));
     auto *image = find(scene, "icon")->findChild<QQuickItem *>("categoryIconImage");
     QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready: the SVG plugin and the resource are there
+}
+
+// The picker carries a whole emoji grid; made in every icon cell, the sheet took
+// seconds to show on a tablet's width.
+void tst_CategoryScreens::oneEmojiPickerForAllIcons()
+{
+    QmlScene scene;
+    QVERIFY2(scene.load("import QtQuick\nimport Hearthwise\n"
+                        "Item { width: 1180; height: 820; CategoryEditSheet { anchors.fill: parent } }"),
+             qPrintable(scene.errors()));
+    QQuickItem *top = scene.window()->contentItem();
+    while (top->parentItem())
+        top = top->parentItem();
+    // The items of the window whose names start with `prefix`.
+    const std::function<int(QQuickItem *, QStringView)> named = [&](QQuickItem *under, QStringView prefix) {
+        int found = 0;
+        for (QQuickItem *child : under->childItems())
+            found += int(child->objectName().startsWith(prefix)) + named(child, prefix);
+        return found;
+    };
+    // A tablet's width shows many cells at once.
+    QTRY_VERIFY(named(top, u"categoryImage_") > 20);
+    QCOMPARE(named(top, u"emojiPickerField"), 1);
 }
 
 QTEST_MAIN(tst_CategoryScreens)

@@ -330,18 +330,22 @@ Page {
                     }
                 }
                 // Invisible and out of the way of taps; it only holds the focus
-                // and opens the emoji grid.
-                EmojiPicker {
-                    objectName: cell.index === 0 ? "categoryEmojiPicker" : ""
-                    enabled: cell.index === 0
+                // and opens the emoji grid. Only the emoji cell has one: each picker
+                // builds a whole emoji grid, and one in every cell kept the sheet from
+                // showing for seconds.
+                Loader {
+                    active: cell.index === 0
                     width: 50
                     height: 1
                     anchors.bottom: parent.bottom
-                    opacity: 0
-                    showKeyboard: cell.index === 0 && editView.isEmojiSelected
-                    // Lowered after the picker has acted, not while it reads the flag.
-                    onShowKeyboardEdited: (value) => Qt.callLater(() => editView.isEmojiSelected = value)
-                    onPick: (emoji) => editView.pickEmoji(emoji)
+                    sourceComponent: EmojiPicker {
+                        objectName: "categoryEmojiPicker"
+                        opacity: 0
+                        showKeyboard: editView.isEmojiSelected
+                        // Lowered after the picker has acted, not while it reads the flag.
+                        onShowKeyboardEdited: (value) => Qt.callLater(() => editView.isEmojiSelected = value)
+                        onPick: (emoji) => editView.pickEmoji(emoji)
+                    }
                 }
             }
         }
