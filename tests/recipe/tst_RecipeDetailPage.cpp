@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -220,15 +221,35 @@ private slots:
         QCOMPARE(centre, QPointF(found->width() / 2, found->height() / 2));
     }
 
+    void refusedNotificationsOpenTheChecklist_data()
+    {
+        QTest::addColumn<QString>("idiom");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("sheet");
+        QTest::newRow("phone") << "phone" << QSize(420, 1400) << QSize(420, 1400);
+        // A card in the middle, as the tablet's other sheets, not a page over everything.
+        QTest::newRow("pad") << "pad" << QSize(1180, 820) << QSize(540, 620);
+    }
     void refusedNotificationsOpenTheChecklist()
     {
+        QFETCH(QString, idiom);
+        QFETCH(QSize, size);
+        QFETCH(QSize, sheet);
+        RootNavigation idiomRoot(*RootNavigation::idiomNamed(idiom));
+        AppScene idiomScene(gate.get(), navigation.get(), &idiomRoot, true);
+        AppScene::setInstance(&idiomScene);
+        const auto restore = qScopeGuard([this] { AppScene::setInstance(scene.get()); });
         fixture.setNotifications(Status::denied);
         const Recipe soup = RecipeFixture::soup();
         QVERIFY(fixture.insert(soup));
         QmlScene qml;
-        QVERIFY(open(qml, soup, 420, 1400));
+        QVERIFY(open(qml, soup, size.width(), size.height()));
         viewModel(qml)->addTimerAt(2, 0);
-        QTRY_VERIFY(popup(qml, QStringLiteral("notificationsCheck"))->property("visible").toBool());
+        QObject *checklist = popup(qml, QStringLiteral("notificationsCheck"));
+        QTRY_VERIFY(checklist->property("visible").toBool());
+        QCOMPARE(QSizeF(checklist->property("width").toReal(), checklist->property("height").toReal()), QSizeF(sheet));
+        QCOMPARE(checklist->property("x").toReal(), (size.width() - sheet.width()) / 2.0);
+        QCOMPARE(checklist->property("y").toReal(), (size.height() - sheet.height()) / 2.0);
         QCOMPARE(fixture.timers->cookingTimers().size(), 0);
         // Allowing them in the app's own switches closes the sheet by itself.
         fixture.notifications->setAuthorized(true);

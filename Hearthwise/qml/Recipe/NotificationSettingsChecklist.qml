@@ -6,17 +6,21 @@ import Hearthwise
 // The sheet that explains which notification settings timers need: four rows with a
 // green tick or a red ring, read again whenever the app becomes active or they change;
 // it closes itself once all four are right. Its button opens the app's own switches
-// for these settings (there is no system settings page for them here).
+// for these settings (there is no system settings page for them here). On a phone it
+// covers the screen; on a tablet it is a card in the middle, as the other sheets are.
 Popup {
     id: sheet
     objectName: "notificationsCheck"
+    property bool card: false
     modal: true
     closePolicy: Popup.CloseOnEscape
     padding: Theme.padding
-    x: 0; y: 0
-    width: parent ? parent.width : 400
-    height: parent ? parent.height : 600
-    readonly property bool small: height <= 667
+    width: !parent ? 400 : card ? Math.min(540, parent.width) : parent.width
+    height: !parent ? 600 : card ? Math.min(620, parent.height) : parent.height
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    // Small is the screen's size, not the card's.
+    readonly property bool small: (parent ? parent.height : height) <= 667
     property bool showsSwitches: false
 
     onOpened: {
@@ -29,7 +33,7 @@ Popup {
         onDismissRequested: sheet.close()
     }
 
-    background: Rectangle { color: Theme.systemBackground }
+    background: Rectangle { color: Theme.systemBackground; radius: sheet.card ? 12 : 0 }
 
     contentItem: Flickable {
         contentHeight: column.implicitHeight

@@ -490,7 +490,11 @@ Item {
     }
 
     PictureViewer { id: pictureViewer; parent: page }
-    NotificationSettingsChecklist { id: checklist; parent: page }
+    NotificationSettingsChecklist {
+        id: checklist
+        parent: page
+        card: AppScene.rootNavigation && AppScene.rootNavigation.idiom === "pad"
+    }
 
     // A dialog's title that wraps where the style's would cut it: a longer translation
     // or a long recipe name stays whole.
