@@ -250,6 +250,22 @@ private slots:
         QCOMPARE(find(row, QStringLiteral("categoryName"))->property("text").toString(), QStringLiteral("More 29"));
     }
 
+    // A user category's context menu (press and hold) opens its editor.
+    void contextMenuEditsACategory()
+    {
+        QVERIFY(prepare(true));
+        QQuickItem *row = settled(id(0));
+        QVERIFY(row);
+        const QPoint centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+        QTest::mousePress(m_qml->window(), Qt::LeftButton, {}, centre);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("contextEdit"), 20000);
+        QTest::mouseRelease(m_qml->window(), Qt::LeftButton, {}, centre);
+        QVERIFY(click("contextEdit"));
+        QTRY_COMPARE(m_navigation->featuredModalName(), QStringLiteral("editCategory"));
+        QVERIFY(m_navigation->featuredModal()->category);
+        QCOMPARE(m_navigation->featuredModal()->category->id, m_categories.first().id);
+    }
+
     void dragMovesACategory()
     {
         QVERIFY(prepare(true));

@@ -25,11 +25,20 @@ SwipeDelegate {
         swipe.close()
         controller.confirmDeleteCategory(row.categoryId)
     }
-    onPressAndHold: if (!row.isStatic) contextMenu.popup()
+    onPressAndHold: if (!row.isStatic) openContextMenu()
+
+    // The menu is made the first time it is asked for: it costs more than the rest of
+    // the row, and a start makes many rows and opens no menu.
+    property Menu contextMenu: null
+    function openContextMenu() {
+        if (!contextMenu)
+            contextMenu = contextMenuComponent.createObject(rowView)
+        contextMenu.popup()
+    }
 
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: if (!rowView.row.isStatic) contextMenu.popup()
+        onTapped: if (!rowView.row.isStatic) rowView.openContextMenu()
     }
 
     background: Rectangle {
@@ -102,21 +111,23 @@ SwipeDelegate {
         }
     }
 
-    Menu {
-        id: contextMenu
-        objectName: "contextMenu-" + rowView.row.categoryId
-        MenuItem {
-            objectName: "contextEdit"
-            text: Texts.localized(rowView.row.isSmart ? "Featured.RecipeCategory.EditSmartCategory"
-                                                      : "Featured.RecipeCategory.EditCategory")
-            icon.source: Theme.symbol("info.circle", Theme.label)
-            onTriggered: rowView.controller.editCategory(rowView.row.categoryId)
-        }
-        MenuItem {
-            objectName: "contextDelete"
-            text: Texts.localized("Misc.Delete")
-            icon.source: Theme.symbol("trash", Theme.systemRed)
-            onTriggered: rowView.controller.confirmDeleteCategory(rowView.row.categoryId)
+    Component {
+        id: contextMenuComponent
+        Menu {
+            objectName: "contextMenu-" + rowView.row.categoryId
+            MenuItem {
+                objectName: "contextEdit"
+                text: Texts.localized(rowView.row.isSmart ? "Featured.RecipeCategory.EditSmartCategory"
+                                                          : "Featured.RecipeCategory.EditCategory")
+                icon.source: Theme.symbol("info.circle", Theme.label)
+                onTriggered: rowView.controller.editCategory(rowView.row.categoryId)
+            }
+            MenuItem {
+                objectName: "contextDelete"
+                text: Texts.localized("Misc.Delete")
+                icon.source: Theme.symbol("trash", Theme.systemRed)
+                onTriggered: rowView.controller.confirmDeleteCategory(rowView.row.categoryId)
+            }
         }
     }
 }
