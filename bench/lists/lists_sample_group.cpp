@@ -1,6 +1,7 @@
 // lists_sample_group: fills the app group named by SAVORO_GROUP_DIR with a few recipes
-// with pictures, some of them filed in a category of the user's, to look at the recipe
-// lists (hearthwise --screenshot). Prints the category's id for a link that opens it:
+// with pictures, some of them filed in a category of the user's (and another category
+// left empty), to look at the recipe lists (hearthwise --screenshot). Prints the
+// categories' ids for links that open them:
 //
 //   SAVORO_GROUP_DIR=/tmp/group lists_sample_group
 //   hearthwise --screenshot x.png "savoro://recipe?tab=featured&categoryID=<id>"
@@ -62,7 +63,10 @@ int main(int argc, char *argv[])
 
     const RecipeCategory weeknight(QUuid::createUuid(), QStringLiteral("Weeknight Dinners"), 0x4A90D9,
                                    RecipeCategory::ImageKind::emoji(QStringLiteral("🍲")), false, 0);
-    if (service.replaceCategoryList({weeknight}) != CoreDataService::WriteOutcome::saved)
+    // And one that holds nothing yet, for the list's empty state.
+    const RecipeCategory baking(QUuid::createUuid(), QStringLiteral("Holiday Baking"), 0xD94A4A,
+                                RecipeCategory::ImageKind::emoji(QStringLiteral("🎄")), false, 0);
+    if (service.replaceCategoryList({weeknight, baking}) != CoreDataService::WriteOutcome::saved)
         return 1;
 
     struct Sample {
@@ -103,7 +107,8 @@ int main(int argc, char *argv[])
     }
     while (remaining > 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    std::printf("%d recipes in %s\ncategory %s\n", day, qPrintable(qEnvironmentVariable("SAVORO_GROUP_DIR")),
-                qPrintable(UuidText::toText(weeknight.id)));
+    std::printf("%d recipes in %s\ncategory %s\nempty category %s\n", day,
+                qPrintable(qEnvironmentVariable("SAVORO_GROUP_DIR")), qPrintable(UuidText::toText(weeknight.id)),
+                qPrintable(UuidText::toText(baking.id)));
     return 0;
 }
