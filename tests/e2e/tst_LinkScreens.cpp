@@ -151,14 +151,25 @@ private:
         QQuickItem *target = nullptr;
         if (!QTest::qWaitFor([&] { return (target = item(name)) != nullptr; }, patience))
             return nullptr;
+        // A stack ignores taps while a page moves in or out, and the page that leaves
+        // it goes with all it holds.
+        QPointer<QQuickItem> found(target);
+        const auto moving = [&found] {
+            for (QQuickItem *up = found; up; up = up->parentItem())
+                if (up->property("busy").toBool())
+                    return true;
+            return false;
+        };
         QPointF last(-1, -1);
         static_cast<void>(QTest::qWaitFor([&] {
-            const QPointF now = target->mapToScene(QPointF(0, 0));
-            const bool still = now == last;
+            if (!found)
+                return true;
+            const QPointF now = found->mapToScene(QPointF(0, 0));
+            const bool still = now == last && !moving();
             last = now;
             return still;
         }, 2000));
-        return target;
+        return found;
     }
     void fillStore()
     {
