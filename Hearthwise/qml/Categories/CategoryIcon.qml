@@ -48,41 +48,48 @@ Item {
             sourceSize: Qt.size(Math.max(1, Math.ceil(width * 2)), Math.max(1, Math.ceil(height * 2)))
             source: root.availableIcons > 0 ? view.imageSource : ""
         }
-        Text {
-            objectName: "categoryIconEmoji"
-            visible: view.showsEmoji
+        // Made only for an emoji: the emoji font is large to load, and most icons
+        // are pictures.
+        Loader {
             anchors.centerIn: parent
-            text: view.emoji
-            font.family: "Noto Color Emoji"
-            font.pixelSize: Math.max(1, view.emojiPointSize)
+            active: view.showsEmoji
+            sourceComponent: Text {
+                objectName: "categoryIconEmoji"
+                text: view.emoji
+                font.family: "Noto Color Emoji"
+                font.pixelSize: Math.max(1, view.emojiPointSize)
+            }
         }
     }
 
-    Item {
-        objectName: "categoryIconBadge"
-        visible: root.isSmart
+    // Made only for a smart category.
+    Loader {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         width: view.badgeSide
         height: view.badgeSide
+        active: root.isSmart
+        sourceComponent: Item {
+            objectName: "categoryIconBadge"
 
-        // The outline under the badge; half of it shows as a ring around it.
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width + view.ringWidth
-            height: width
-            radius: view.badgeCornerRadius + view.ringWidth / 2
-            color: Theme.secondarySystemGroupedBackground
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: view.badgeCornerRadius
-            color: view.categoryColor
-            SystemImage {
+            // The outline under the badge; half of it shows as a ring around it.
+            Rectangle {
                 anchors.centerIn: parent
-                systemName: "gearshape.fill"
-                color: "white"
-                size: Math.max(1, parent.width - 2 * view.badgePadding)
+                width: parent.width + view.ringWidth
+                height: width
+                radius: view.badgeCornerRadius + view.ringWidth / 2
+                color: Theme.secondarySystemGroupedBackground
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: view.badgeCornerRadius
+                color: view.categoryColor
+                SystemImage {
+                    anchors.centerIn: parent
+                    systemName: "gearshape.fill"
+                    color: "white"
+                    size: Math.max(1, parent.width - 2 * view.badgePadding)
+                }
             }
         }
     }
