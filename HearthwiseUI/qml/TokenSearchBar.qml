@@ -43,10 +43,12 @@ Rectangle {
         spacing: 8
 
         Rectangle {
+            objectName: "searchFieldFill"
             Layout.fillWidth: true
             Layout.fillHeight: true
             radius: 10
-            color: Theme.systemGray6
+            // Gray 6 is the grouped background's own colour: the field would not show.
+            color: Theme.systemGray5
 
             RowLayout {
                 anchors.fill: parent

@@ -157,6 +157,9 @@ private slots:
         // recipes, ingredients and categories as the recipe search does.
         QCOMPARE(search->property("placeholderText").toString(), L10n::Localizable::Discover::searchBar());
         QVERIFY(search->property("placeholderText").toString() != L10n::Localizable::Search::searchBar());
+        // The field stands out from the screen behind it.
+        QCOMPARE_NE(search->property("background").value<QQuickItem *>()->property("color").value<QColor>(),
+                    findItem(content, "discoverFeedView")->property("color").value<QColor>());
         search->forceActiveFocus();
         for (QChar c : QStringLiteral("plum"))
             QTest::keyClick(scene.window(), c.toLatin1());

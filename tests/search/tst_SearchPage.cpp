@@ -108,6 +108,9 @@ private slots:
 
     void typeChooseASuggestionAndOpenAResult()
     {
+        // The field stands out from the screen behind it.
+        QCOMPARE_NE(item(QStringLiteral("searchFieldFill"))->property("color").value<QColor>(),
+                    m_scene->root()->property("color").value<QColor>());
         type(QStringLiteral("sou"));
         QTRY_COMPARE(m_search->model->searchText(), QStringLiteral("sou"));
         QTRY_VERIFY(item(QStringLiteral("searchSuggestion_0")));

@@ -82,6 +82,20 @@ Rectangle {
             placeholderText: Texts.localized("Discover.SearchBar")
             text: model.searchText
             onTextEdited: model.searchText = text
+            // Drawn as the recipe search's field is: a grey rounded bar with a magnifier.
+            leftPadding: 8 + 18 + 6
+            background: Rectangle {
+                implicitHeight: 36
+                radius: 10
+                color: Theme.systemGray5
+                SystemImage {
+                    x: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    systemName: "magnifyingglass"
+                    color: Theme.secondaryLabel
+                    size: 18
+                }
+            }
         }
     }
 
