@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUuid>
 
 #include <utility>
@@ -212,10 +213,14 @@ std::optional<PersistentContainer::PageCheck> PersistentContainer::checkPages(co
 {
     if (!QFileInfo(location).isFile())
         return std::nullopt;
-    SqliteDatabase database;
-    if (database.open(location, SqliteDatabase::Mode::ReadOnly))
+    auto database = std::make_shared<SqliteDatabase>();
+    if (database->open(location, SqliteDatabase::Mode::ReadOnly))
         return std::nullopt;
-    return PageCheck{location, database.quickCheck()};
+    PageCheck check{location, database->quickCheck(SqliteDatabase::CheckMap::kept)};
+    // Taking down the map of a large file takes tens of milliseconds; the outcome is
+    // not kept waiting for it.
+    QThreadPool::globalInstance()->start([database] { database->close(); });
+    return check;
 }
 
 // A reader cannot bring an old file up to date nor repair a damaged one; it reads what

@@ -125,13 +125,16 @@ void SqliteDatabase::close()
     m_handle.reset();
 }
 
-std::optional<SqliteError> SqliteDatabase::quickCheck()
+std::optional<SqliteError> SqliteDatabase::quickCheck(CheckMap map)
 {
     // The check reads every page of the file once; through a memory map it reads
     // them in half the time of one read call a page. The map is for the check
     // alone: the connection's own reads and writes go on without one.
     static_cast<void>(prepare(QStringLiteral("PRAGMA mmap_size = 2147418112")).step());
-    const auto unmap = qScopeGuard([this] { static_cast<void>(prepare(QStringLiteral("PRAGMA mmap_size = 0")).step()); });
+    const auto unmap = qScopeGuard([this, map] {
+        if (map == CheckMap::released)
+            static_cast<void>(prepare(QStringLiteral("PRAGMA mmap_size = 0")).step());
+    });
     SqliteStatement check = prepare(QStringLiteral("PRAGMA quick_check(8)"));
     QStringList findings;
     SqliteStatement::Step step;

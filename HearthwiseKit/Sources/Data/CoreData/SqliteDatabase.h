@@ -36,8 +36,12 @@ public:
 
     [[nodiscard]] std::optional<SqliteError> exec(const QString &sql);
     // The library's quick integrity check, which reads every page once: nothing when
-    // the file is sound, otherwise its first findings.
-    [[nodiscard]] std::optional<SqliteError> quickCheck();
+    // the file is sound, otherwise its first findings. It reads through a memory map of
+    // the file, which is taken down again after it unless `map` is kept: for a
+    // connection closed right after, whose close then takes it down (tens of
+    // milliseconds for a large file, which a caller may spend on another thread).
+    enum class CheckMap { released, kept };
+    [[nodiscard]] std::optional<SqliteError> quickCheck(CheckMap map = CheckMap::released);
     SqliteStatement prepare(const QString &sql);
 
     qint64 lastInsertRowId() const;
