@@ -45,7 +45,7 @@ constexpr std::array<std::pair<const char *, const char *>, 73> table{{
     {"heart", "emote-love"},
     {"icloud", "weather-overcast"},
     {"icloud.slash", "network-offline"},
-    {"info.circle", "dialog-information"},
+    {"info.circle", "help-about"},
     {"line.3.horizontal", "list-drag-handle"},
     {"link", "insert-link"},
     {"list.bullet", "view-list-bullet"},
