@@ -36,10 +36,7 @@ SwipeDelegate {
         contextMenu.popup()
     }
 
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: if (!rowView.row.isStatic) rowView.openContextMenu()
-    }
+    SecondaryClickArea { onClicked: if (!rowView.row.isStatic) rowView.openContextMenu() }
 
     background: Rectangle {
         color: rowView.down ? Theme.systemGray5 : Theme.secondarySystemGroupedBackground

@@ -155,10 +155,7 @@ SwipeDelegate {
     }
 
     onPressAndHold: menu.popup()
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
-    }
+    SecondaryClickArea { onClicked: menu.popup() }
 
     // From code or an assistive action: at the row, not wherever the pointer is.
     function openMenu() { menu.popup(row, row.width / 2, row.height / 2) }

@@ -32,10 +32,7 @@ ItemDelegate {
     onPressAndHold: menu.popup()
     background: Rectangle { color: row.down ? Theme.systemGray5 : Theme.secondarySystemGroupedBackground }
 
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
-    }
+    SecondaryClickArea { onClicked: menu.popup() }
 
     contentItem: ColumnLayout {
         spacing: Theme.spacing
