@@ -1,6 +1,6 @@
 // The rows that offer a context menu, each alone in a window and driven with the
-// mouse: the secondary button opens the menu and leaves the row where it is, the
-// primary button opens what the row stands for and no menu.
+// mouse: the right button opens the menu, the middle one nothing, and neither opens
+// what the row stands for; the primary button opens it and no menu.
 
 #include "../ui/QmlScene.h"
 
@@ -45,39 +45,51 @@ private slots:
     {
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<QString>("menu");
+        QTest::addColumn<Qt::MouseButton>("button");
 
-        QTest::newRow("home's category row")
-            << QByteArray("Item { width: 400; height: 54\n"
-                          "  CategoryRowView { objectName: \"row\"; onOpen: opens++\n"
-                          "    row: ({categoryId: \"C1\", name: \"Soups\", numberOfRecipes: 2, isStatic: false,"
-                          " isSmart: false, colorHex: 0, imageKind: \"emoji\", imageText: \"S\", imageNumber: 0}) } }")
-            << "contextMenu-C1";
-        QTest::newRow("recipe list row")
-            << QByteArray("RecipeRow { objectName: \"row\"; width: 400; onClicked: opens++\n"
-                          "  index: 0; recipeId: \"R1\"; name: \"Broth\"; cookingTime: \"1 h\"; isFavorite: false;"
-                          " thumbnail: \"\" }")
-            << "recipeRowMenu-R1";
-        QTest::newRow("search result")
-            << QByteArray("SearchResultRow { id: result; width: 400; onOpened: opens++\n"
-                          "  Component.onCompleted: objectName = \"row\"\n"
-                          "  index: 0; recipeId: \"R1\"; name: \"Broth\"; styledName: \"Broth\"; cookingTime: \"\";"
-                          " isFavorite: false; thumbnail: \"\"; ingredientLines: [] }")
-            << "searchResultContextMenu";
+        const QByteArray categoryRow(
+            "Item { width: 400; height: 54\n"
+            "  CategoryRowView { objectName: \"row\"; onOpen: opens++\n"
+            "    row: ({categoryId: \"C1\", name: \"Soups\", numberOfRecipes: 2, isStatic: false,"
+            " isSmart: false, colorHex: 0, imageKind: \"emoji\", imageText: \"S\", imageNumber: 0}) } }");
+        const QByteArray recipeRow(
+            "RecipeRow { objectName: \"row\"; width: 400; onClicked: opens++\n"
+            "  index: 0; recipeId: \"R1\"; name: \"Broth\"; cookingTime: \"1 h\"; isFavorite: false;"
+            " thumbnail: \"\" }");
+        const QByteArray searchResult(
+            "SearchResultRow { width: 400; onOpened: opens++\n"
+            "  Component.onCompleted: objectName = \"row\"\n"
+            "  index: 0; recipeId: \"R1\"; name: \"Broth\"; styledName: \"Broth\"; cookingTime: \"\";"
+            " isFavorite: false; thumbnail: \"\"; ingredientLines: [] }");
+        for (const auto button : {Qt::RightButton, Qt::MiddleButton}) {
+            const char *name = button == Qt::RightButton ? "right" : "middle";
+            QTest::addRow("home's category row, %s", name) << categoryRow << "contextMenu-C1" << button;
+            QTest::addRow("recipe list row, %s", name) << recipeRow << "recipeRowMenu-R1" << button;
+            QTest::addRow("search result, %s", name) << searchResult << "searchResultContextMenu" << button;
+        }
     }
 
     void buttons()
     {
         QFETCH(QByteArray, row);
         QFETCH(QString, menu);
+        QFETCH(Qt::MouseButton, button);
 
         QVERIFY2(load(row), qPrintable(m_qml->errors()));
-        clickRow(Qt::RightButton);
-        QTRY_VERIFY_WITH_TIMEOUT(menuShown(menu), 20000);
-        QCOMPARE(opens(), 0);
+        clickRow(button);
+        if (button == Qt::RightButton) {
+            QTRY_VERIFY_WITH_TIMEOUT(menuShown(menu), 20000);
+            QCOMPARE(opens(), 0);
+            QMetaObject::invokeMethod(m_qml->root()->findChild<QObject *>(menu), "close");
+            QTRY_VERIFY_WITH_TIMEOUT(!menuShown(menu), 20000);
+        } else {
+            // The click is handled while it is sent: had it opened anything, it would
+            // show by now.
+            QCOMPARE(opens(), 0);
+            QVERIFY(!menuShown(menu));
+        }
 
-        // Closed again: the primary button now opens the row, without the menu.
-        QMetaObject::invokeMethod(m_qml->root()->findChild<QObject *>(menu), "close");
-        QTRY_VERIFY_WITH_TIMEOUT(!menuShown(menu), 20000);
+        // The primary button then opens the row, without the menu.
         clickRow(Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(opens(), 1, 20000);
         QVERIFY(!menuShown(menu));

@@ -36,7 +36,7 @@ SwipeDelegate {
         contextMenu.popup()
     }
 
-    SecondaryClickArea { onClicked: if (!rowView.row.isStatic) rowView.openContextMenu() }
+    SecondaryClickArea { onMenuRequested: if (!rowView.row.isStatic) rowView.openContextMenu() }
 
     background: Rectangle {
         color: rowView.down ? Theme.systemGray5 : Theme.secondarySystemGroupedBackground

@@ -155,7 +155,7 @@ SwipeDelegate {
     }
 
     onPressAndHold: menu.popup()
-    SecondaryClickArea { onClicked: menu.popup() }
+    SecondaryClickArea { onMenuRequested: menu.popup() }
 
     // From code or an assistive action: at the row, not wherever the pointer is.
     function openMenu() { menu.popup(row, row.width / 2, row.height / 2) }

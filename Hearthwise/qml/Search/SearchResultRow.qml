@@ -32,7 +32,7 @@ ItemDelegate {
     onPressAndHold: menu.popup()
     background: Rectangle { color: row.down ? Theme.systemGray5 : Theme.secondarySystemGroupedBackground }
 
-    SecondaryClickArea { onClicked: menu.popup() }
+    SecondaryClickArea { onMenuRequested: menu.popup() }
 
     contentItem: ColumnLayout {
         spacing: Theme.spacing
