@@ -19,7 +19,12 @@ ApplicationWindow {
     // built hidden beneath the splash, while the store's file is still being checked
     // on its own thread, instead of after it; the splash itself is not held up.
     property bool splashDrawn: false
-    onAfterAnimating: if (!splashDrawn) Qt.callLater(() => { window.splashDrawn = true })
+    // Listens to frames only until then, not for the window's whole life.
+    Connections {
+        target: window
+        enabled: !window.splashDrawn
+        function onAfterAnimating() { Qt.callLater(() => { window.splashDrawn = true }) }
+    }
 
     // Hidden until the gate opens: its screens first appear (and do their first-
     // appearance work) only then. A store that failed drops it unseen.
